@@ -1,0 +1,18 @@
+# Every library comes from a Debian package listed in tools/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(Threads REQUIRED)
+# Bullet's own config file gives relative paths; CMake's module works.
+find_package(Bullet REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+if(SIXDOORS_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(SIXDOORS_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
