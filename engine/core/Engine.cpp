@@ -282,6 +282,7 @@ void Engine::Frame(double realDelta) {
   ProcessDestroys();
   LoadPendingScene();
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd();
+  pendingInput_.clear();
   inFrame_ = false;
 }
 

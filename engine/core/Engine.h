@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
@@ -84,6 +85,9 @@ class Engine {
   void Frame(double realDelta);
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+
+  // Input queued for this frame; the input module consumes it, and it is cleared at frame end.
+  std::vector<InputEvent>& pendingInput() { return pendingInput_; }
 
   TimeState& time() { return time_; }
   void SetTimeScale(float scale);
@@ -165,6 +169,7 @@ class Engine {
   long long invocationCounter_ = 0;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   std::vector<EngineModule*> moduleSlots_;
+  std::vector<InputEvent> pendingInput_;
   std::string activeScene_;
   std::string pendingScene_;
   double fixedAccumulator_ = 0;
