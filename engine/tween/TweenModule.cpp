@@ -1,5 +1,6 @@
 #include "engine/tween/TweenModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -27,8 +28,8 @@ Tween TweenModule::Create(TweenSlot settings) {
   TweenSlot& slot = slots_[index];
   settings.generation = slot.generation + 1;
   settings.alive = true;
-  settings.bornTick = inTick_ ? tick_ : 0;
   slot = std::move(settings);
+  order_.push_back(index);
   return Tween(index, slot.generation);
 }
 
@@ -64,13 +65,12 @@ void TweenModule::Kill(uint32_t index) {
 
 void TweenModule::OnLateUpdate() {
   const TimeState& time = engine_.time();
-  ++tick_;
-  inTick_ = true;
-  const size_t count = slots_.size();
+  // Tweens made by callbacks during this pass join the end of the order and wait for the next.
+  const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
-    TweenSlot& slot = slots_[i];
-    if (!slot.alive || slot.paused || slot.completed || slot.bornTick == tick_) continue;
-    const auto index = static_cast<uint32_t>(i);
+    const uint32_t index = order_[i];
+    TweenSlot& slot = slots_[index];
+    if (!slot.alive || slot.paused || slot.completed) continue;
     if (TargetGone(slot)) {
       Kill(index);
       continue;
@@ -84,7 +84,6 @@ void TweenModule::OnLateUpdate() {
       Kill(index);
     }
   }
-  inTick_ = false;
   Reclaim();
 }
 
@@ -136,6 +135,9 @@ void TweenModule::Complete(uint32_t index, TweenSlot& slot) {
 }
 
 void TweenModule::Reclaim() {
+  if (killed_.empty()) return;
+  order_.erase(std::remove_if(order_.begin(), order_.end(), [this](uint32_t index) { return !slots_[index].alive; }),
+               order_.end());
   for (uint32_t index : killed_) {
     TweenSlot& slot = slots_[index];
     const uint32_t generation = slot.generation;

@@ -40,7 +40,6 @@ struct TweenSlot {
   LifeToken target;
   LifeToken ownerLife;
   Component* owner = nullptr;
-  uint64_t bornTick = 0;  // made during this tick: it waits for the next
 };
 
 class TweenModule : public EngineModule {
@@ -71,10 +70,9 @@ class TweenModule : public EngineModule {
 
   Engine& engine_;
   std::deque<TweenSlot> slots_;  // a deque: callbacks may add tweens while one runs
+  std::vector<uint32_t> order_;  // live slots in the order their tweens were made
   std::vector<uint32_t> free_;
   std::vector<uint32_t> killed_;  // freed after the tick, never while a callback runs
-  uint64_t tick_ = 0;
-  bool inTick_ = false;
 };
 
 // How far a punch stands out from its start at progress t (0..1); 0 at both ends.

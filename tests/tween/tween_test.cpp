@@ -81,6 +81,16 @@ TEST_F(TweenTest, TwoTweensOnOneValueBothWriteUntilEachEnds) {
   EXPECT_EQ(value, -10) << "the later request's end holds once both have ended";
 }
 
+TEST_F(TweenTest, TheNewerWritesLastEvenWhenItReusesAnOlderSlot) {
+  float scratch = 0, value = 0;
+  FloatTo(scratch, 1, 0.125f);  // ends at once and frees its slot
+  FloatTo(value, 10, 10);
+  Step(1);
+  FloatTo(value, -10, 10).SetEase(Ease::Linear).SetFrom(-10);
+  Step(1);
+  EXPECT_EQ(value, -10);
+}
+
 TEST_F(TweenTest, CompletionFiresOncePerPlay) {
   float value = 0;
   int completions = 0;
