@@ -46,6 +46,7 @@ class Tween {
   Tween& SetFrom(float start);
   Tween& SetFrom(Vec3 start);
   // Runs each time the tween completes; an exception from it is logged against the owner.
+  // A callback that uses a component should SetLink it, so that it never runs after it.
   Tween& OnComplete(std::function<void()> callback);
   // The tween also ends with this component, and its errors name it.
   Tween& SetLink(Component& owner);
