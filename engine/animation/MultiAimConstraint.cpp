@@ -1,0 +1,62 @@
+#include "engine/animation/MultiAimConstraint.h"
+
+#include <cmath>
+
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/Rig.h"
+#include "engine/core/Engine.h"
+
+namespace sd {
+
+void MultiAimConstraint::Reflect(TypeBuilder<MultiAimConstraint>& t) {
+  t.field("constrainedObject", &MultiAimConstraint::constrainedObject)
+      .field("aimTarget", &MultiAimConstraint::aimTarget)
+      .field("weight", &MultiAimConstraint::weight);
+}
+
+void MultiAimConstraint::OnEnable() { AnimationModule::Of(engine()).Add(*this); }
+void MultiAimConstraint::OnDisable() { AnimationModule::Of(engine()).Remove(*this); }
+
+Rig* MultiAimConstraint::FindRig() const {
+  for (GameObject* o = &gameObject(); o; o = o->parent())
+    if (Rig* rig = o->GetComponent<Rig>()) return rig;
+  return nullptr;
+}
+
+Quat LookRotation(Vec3 direction, Vec3 up) {
+  const Vec3 forward = glm::normalize(direction);
+  // Looking straight along `up` leaves the roll free: take the world forward as up instead.
+  if (std::abs(glm::dot(forward, glm::normalize(up))) > 0.9999f) up = kForward;
+  const Vec3 right = glm::normalize(glm::cross(up, forward));
+  const Vec3 trueUp = glm::cross(forward, right);
+  return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, forward)));
+}
+
+void MultiAimConstraint::Apply() {
+  if (!constrainedObject.alive() || !aimTarget.alive()) return;
+  const Rig* rig = FindRig();
+  if (!rig) {
+    if (!warnedNoRig_) engine().Log(LogLevel::Warning, "MultiAimConstraint: no Rig on this object or above it", &gameObject());
+    warnedNoRig_ = true;
+    return;
+  }
+  Transform& head = *constrainedObject;
+  const Quat current = head.localRotation();
+  if (!hasRest_ || current != written_) rest_ = current;
+  hasRest_ = true;
+
+  Quat pose = rest_;
+  const float w = Clamp01(weight) * Clamp01(rig->weight);
+  const Vec3 toTarget = aimTarget->position() - head.position();
+  if (w > 0 && glm::length(toTarget) > 1e-5f) {
+    const Quat parentWorld = head.parent() ? head.parent()->rotation() : QuatIdentity();
+    const Quat look = glm::inverse(parentWorld) * LookRotation(toTarget);
+    pose = glm::slerp(rest_, look, w);
+  }
+  head.setLocalRotation(pose);
+  written_ = head.localRotation();
+}
+
+SD_REGISTER_COMPONENT(MultiAimConstraint)
+
+}  // namespace sd

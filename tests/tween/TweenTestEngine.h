@@ -1,0 +1,33 @@
+#pragma once
+// An engine with no scene, stepped by hand, for the tween tests.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenModule.h"
+
+namespace sd::test {
+
+class TweenTest : public ::testing::Test {
+ protected:
+  TweenTest() : engine_(Config()) {}
+
+  static EngineConfig Config() {
+    EngineConfig config;
+    config.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
+    return config;
+  }
+
+  void Step(int frames, double delta = 0.125) {
+    for (int i = 0; i < frames; ++i) engine_.Frame(delta);
+  }
+
+  // A float tween of `value` owned by no object.
+  Tween FloatTo(float& value, float end, float duration) {
+    return TweenFloat({}, [&value] { return value; }, [&value](float v) { value = v; }, end, duration);
+  }
+
+  Engine engine_;
+};
+
+}  // namespace sd::test
