@@ -17,14 +17,15 @@ void AddNamed(CLI::Option_group& group, const std::string& flag, E& target, cons
             if (EnumFromName<E>(name)) return std::string();
             return "unknown " + what + " \"" + name + "\" (expected " + EnumNameList<E>() + ")";
           },
-          "NAME"))
+          ""))
+      ->type_name("NAME")
       ->default_str(EnumName(target));
 }
 
 constexpr int kMostFrames = 100000;
 
 void AddFrames(CLI::Option_group& group, const std::string& flag, int& target, const std::string& help, int least) {
-  group.add_option(flag, target, help)->check(CLI::Range(least, kMostFrames))->capture_default_str();
+  group.add_option(flag, target, help)->check(CLI::Range(least, kMostFrames))->type_name("N")->capture_default_str();
 }
 
 // "never", or a whole number of frames from 0.
@@ -55,7 +56,8 @@ void AddServiceFlags(CLI::App& app, ServiceOptions& options) {
             if (ParseFramesOrNever(text, frames)) return std::string();
             return "expected a number of frames from 0 to " + std::to_string(kMostFrames) + ", or never; got \"" + text + "\"";
           },
-          "N|never"))
+          ""))
+      ->type_name("N|never")
       ->default_str(options.adsInitFrames ? std::to_string(*options.adsInitFrames) : "never");
   AddNamed(group, "--ads-interstitial", options.interstitial, "interstitial supply",
            "Whether the ads kit has an interstitial ready");
@@ -72,7 +74,8 @@ void AddServiceFlags(CLI::App& app, ServiceOptions& options) {
 
   AddFrames(group, "--analytics-start-frames", options.analyticsStartFrames, "Frames the analytics services take to start", 1);
   group.add_option("--privacy-url", options.privacyUrl, "The privacy-policy address the analytics client gives")
-      ->check(CLI::Validator([](std::string& url) { return CheckPrivacyUrl(url); }, "URL"))
+      ->check(CLI::Validator([](std::string& url) { return CheckPrivacyUrl(url); }, ""))
+      ->type_name("URL")
       ->capture_default_str();
 
   AddFrames(group, "--review-frames", options.reviewFrames,
