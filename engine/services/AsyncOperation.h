@@ -1,9 +1,11 @@
 #pragma once
 // An operation that an outside service completes on a later frame. The caller polls
-// done() once per frame, e.g. `co_await WaitUntil([op] { return op.done(); })`.
+// done() once per frame, or waits in a sequence with `co_await op.Wait();`.
 #include <memory>
 #include <stdexcept>
 #include <variant>
+
+#include "engine/core/Sequence.h"
 
 namespace sd {
 
@@ -17,6 +19,11 @@ class AsyncOperation {
   const T& result() const {
     if (!done()) throw std::logic_error("the result of an operation that is not done yet was read");
     return state_->value;
+  }
+  // Ends in the frame the answer arrives. The wait is built here because g++ 12 destroys
+  // a lambda written inside a co_await expression twice, which breaks captured copies.
+  WaitUntil Wait() const {
+    return WaitUntil([state = state_] { return state && state->done; });
   }
 
  private:

@@ -15,16 +15,15 @@ class ReviewPoller : public sd::Component {
 
   void Start() override {
     request = sd::StoreReview::Current().RequestReviewFlow();
-    StartSequence(Wait(this));
+    StartSequence(AwaitRequest(this));
   }
   void Update() override {
     if (request.done() && updateSawDone < 0) updateSawDone = sd::Time::frameCount();
   }
 
  private:
-  static sd::Sequence Wait(ReviewPoller* self) {
-    auto op = self->request;
-    co_await sd::WaitUntil([op] { return op.done(); });
+  static sd::Sequence AwaitRequest(ReviewPoller* self) {
+    co_await self->request.Wait();
     self->sequenceSawDone = sd::Time::frameCount();
   }
 };
