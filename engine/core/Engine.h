@@ -42,6 +42,7 @@ class EngineModule {
 
 struct EngineConfig {
   std::string contentDir;  // holds scenes/, prefabs/, assets/
+  std::string dataDir;     // the user's data: saves, preferences, analytics events
   ProjectSettings project = ProjectSettings::Defaults();
   uint64_t seed = 0;
   bool phone = false;

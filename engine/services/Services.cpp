@@ -1,0 +1,25 @@
+#include "engine/services/Services.h"
+
+#include "engine/core/Errors.h"
+
+namespace sd {
+
+Services::Services(Engine& engine, ServiceOptions options)
+    : options_(std::move(options)),
+      queue_(engine),
+      cards_(queue_),
+      context_{engine, queue_, cards_, options_},
+      ads_(context_),
+      consent_(context_),
+      mediation_(context_),
+      core_(context_),
+      analytics_(context_, engine.config().dataDir),
+      review_(context_) {}
+
+Services& Services::Current() {
+  Services* services = Engine::Current().module<Services>();
+  if (!services) throw NullReferenceError("the outside services are not set up (no Services module on the engine)");
+  return *services;
+}
+
+}  // namespace sd

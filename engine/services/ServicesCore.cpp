@@ -1,0 +1,21 @@
+#include "engine/services/ServicesCore.h"
+
+#include "engine/services/FrameQueue.h"
+#include "engine/services/ServiceOptions.h"
+#include "engine/services/Services.h"
+
+namespace sd {
+
+ServicesCore& ServicesCore::Current() { return Services::Current().core(); }
+
+AsyncOperation<> ServicesCore::StartAsync() {
+  ctx_.Trace("analytics", "StartServices");
+  AsyncCompletion<> completion;
+  ctx_.queue.After(ctx_.options.analyticsStartFrames, [this, completion]() mutable {
+    completion.Complete();
+    ctx_.Trace("analytics", "ServicesStarted");
+  });
+  return completion.operation();
+}
+
+}  // namespace sd
