@@ -54,7 +54,11 @@ void FieldCodec<FloatEventList>::Read(const Json& j, FloatEventList& v, LoadCont
     if (!e.contains("arg") && op && op->arity == 1) {
       // Bound once with 0, so an operation whose argument is not a number fails here.
       const Json zero = 0.0;
-      list.Add({BindEventCall(*target, type->name, op->name, &zero, ctx), op});
+      try {
+        list.Add({BindEventCall(*target, type->name, op->name, &zero, ctx), op});
+      } catch (const LoadError&) {
+        ctx.Fail(type->name + "." + op->name + " does not take a number, so it cannot receive the value (give it an \"arg\")");
+      }
     } else {
       const Json* arg = e.contains("arg") ? &e["arg"] : nullptr;
       list.Add({BindEventCall(*target, e["component"].get<std::string>(), e["call"].get<std::string>(), arg, ctx), nullptr});
