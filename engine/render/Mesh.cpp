@@ -72,7 +72,9 @@ Mesh Sphere() {
   Mesh m;
   AddGrid(m, kSlices, kStacks, [](float u, float v) {
     const float phi = u * 2 * std::numbers::pi_v<float>, theta = v * std::numbers::pi_v<float>;
-    const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+    Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+    // Exactly on the axis at the poles, so that the rows meeting there are seen to be flat.
+    if (v == 0 || v == 1) n = {0, v == 0 ? 1.0f : -1.0f, 0};
     return std::pair{0.5f * n, n};
   });
   return m;
