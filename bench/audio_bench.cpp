@@ -58,7 +58,7 @@ struct Scene {
   }
 
   explicit Scene(Output kind) {
-    if (kind == Output::Loopback) output = static_cast<sd::OpenALOutput*>(audio.SetOutput(sd::OpenALOutput::OpenLoopback()));
+    if (kind == Output::Loopback) output = &audio.SetOutput(sd::OpenALOutput::OpenLoopback());
     auto mixer = audio.LoadMixer(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/audio/MainMixer.json", "audio/MainMixer.json");
     engine.CreateObject("Camera").AddComponent<sd::AudioListener>();
     for (int i = 0; i < kSources; ++i) {

@@ -67,6 +67,7 @@ class AudioMixer {
   void TransitionTo(const AudioMixerSnapshot& snapshot, float seconds);
 
   float value(MixerParameter p) const { return values_[static_cast<size_t>(p)]; }
+  const MixerValues& values() const { return values_; }
   TimeMode timeMode() const { return timeMode_; }
   AudioMixerSnapshot* FindSnapshot(std::string_view name) const;
   AudioMixerGroup* FindGroup(std::string_view name) const;

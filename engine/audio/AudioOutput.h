@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/audio/MixerParameters.h"
 #include "engine/core/Math.h"
 
 namespace sd {
@@ -23,16 +24,10 @@ struct AudioVoice {
   int mixer = -1;          // index into AudioMix::mixers, or -1 when it bypasses the mixers
 };
 
-// The parameters of MixerParameter, ready for a device.
 struct AudioMixerState {
-  float gain = 1;  // the master volume as an amplitude factor
-  float reverbLevel = 0;
-  float reverbDecayTime = 1.49f;
-  float reverbDecayHFRatio = 0.83f;
-  float reverbReflectionsLevel = 0.05f;
-  float reverbLateLevel = 1.26f;
-  float reverbDensity = 1;
-  float reverbDiffusion = 1;
+  float gain = 1;      // the master volume as an amplitude factor
+  MixerValues values;  // every parameter, by MixerParameter
+  float operator[](MixerParameter p) const { return values[static_cast<size_t>(p)]; }
   bool operator==(const AudioMixerState&) const = default;
 };
 

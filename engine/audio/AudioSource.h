@@ -58,7 +58,8 @@ class AudioSource : public Component {
     uint64_t id = 0;
     const AudioClip* clip = nullptr;
     double position = 0;  // seconds into the clip
-    float volume = 1;     // one-shots keep the volume and pitch they started with
+    float volume = 1;     // one-shots keep the volume and pitch they started with;
+                          // the clip follows the source's
     float pitch = 1;
   };
 

@@ -48,11 +48,6 @@ Ref<AudioMixer> AudioSystem::LoadMixer(const std::string& path, const std::strin
   return Ref<AudioMixer>(it->second.get(), assetsLife_);
 }
 
-AudioOutput* AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
-  output_ = std::move(output);
-  return output_.get();
-}
-
 void AudioSystem::Listen(AudioSource& source) {
   source.listed_ = true;
   sounding_.push_back(&source);
@@ -117,14 +112,7 @@ void AudioSystem::SubmitMix() {
   mixerStates_.resize(mixers_.size());
   for (size_t i = 0; i < mixers_.size(); ++i) {
     const AudioMixer& m = *mixers_[i];
-    mixerStates_[i] = {DecibelsToGain(m.value(MixerParameter::MasterVolume)),
-                       m.value(MixerParameter::ReverbLevel),
-                       m.value(MixerParameter::ReverbDecayTime),
-                       m.value(MixerParameter::ReverbDecayHFRatio),
-                       m.value(MixerParameter::ReverbReflectionsLevel),
-                       m.value(MixerParameter::ReverbLateLevel),
-                       m.value(MixerParameter::ReverbDensity),
-                       m.value(MixerParameter::ReverbDiffusion)};
+    mixerStates_[i] = {DecibelsToGain(m.value(MixerParameter::MasterVolume)), m.values()};
   }
   mix.voices = voices_;
   mix.mixers = mixerStates_;

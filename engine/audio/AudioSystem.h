@@ -30,8 +30,14 @@ class AudioSystem final : public EngineModule {
   Ref<AudioClip> LoadClip(const std::string& path, const std::string& name);
   Ref<AudioMixer> LoadMixer(const std::string& path, const std::string& name);
 
-  // Where the sound goes from now on; null for none. Returns the output.
-  AudioOutput* SetOutput(std::unique_ptr<AudioOutput> output);
+  // Where the sound goes from now on (headless runs set none). Returns the output.
+  template <class T>
+  T& SetOutput(std::unique_ptr<T> output) {
+    T& ref = *output;
+    output_ = std::move(output);
+    return ref;
+  }
+  void RemoveOutput() { output_.reset(); }
   AudioOutput* output() const { return output_.get(); }
 
   // The listener in force: the one enabled last, or null.

@@ -19,7 +19,7 @@ enum class MixerParameter {
   ReverbDensity,
   ReverbDiffusion,
 };
-inline constexpr size_t kMixerParameterCount = 8;
+inline constexpr size_t kMixerParameterCount = static_cast<size_t>(MixerParameter::ReverbDiffusion) + 1;
 
 struct MixerParameterInfo {
   std::string_view name;

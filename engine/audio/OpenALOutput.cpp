@@ -135,13 +135,14 @@ struct OpenALOutput::Impl {
         alEffecti(m.effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
         m.made = true;
       }
-      alEffectf(m.effect, AL_REVERB_GAIN, s.reverbLevel);
-      alEffectf(m.effect, AL_REVERB_DECAY_TIME, s.reverbDecayTime);
-      alEffectf(m.effect, AL_REVERB_DECAY_HFRATIO, s.reverbDecayHFRatio);
-      alEffectf(m.effect, AL_REVERB_REFLECTIONS_GAIN, s.reverbReflectionsLevel);
-      alEffectf(m.effect, AL_REVERB_LATE_REVERB_GAIN, s.reverbLateLevel);
-      alEffectf(m.effect, AL_REVERB_DENSITY, s.reverbDensity);
-      alEffectf(m.effect, AL_REVERB_DIFFUSION, s.reverbDiffusion);
+      // The parameters' ranges are the reverb's own, so no value needs clamping here.
+      alEffectf(m.effect, AL_REVERB_GAIN, s[MixerParameter::ReverbLevel]);
+      alEffectf(m.effect, AL_REVERB_DECAY_TIME, s[MixerParameter::ReverbDecayTime]);
+      alEffectf(m.effect, AL_REVERB_DECAY_HFRATIO, s[MixerParameter::ReverbDecayHFRatio]);
+      alEffectf(m.effect, AL_REVERB_REFLECTIONS_GAIN, s[MixerParameter::ReverbReflectionsLevel]);
+      alEffectf(m.effect, AL_REVERB_LATE_REVERB_GAIN, s[MixerParameter::ReverbLateLevel]);
+      alEffectf(m.effect, AL_REVERB_DENSITY, s[MixerParameter::ReverbDensity]);
+      alEffectf(m.effect, AL_REVERB_DIFFUSION, s[MixerParameter::ReverbDiffusion]);
       // A slot takes an effect's new settings only when the effect is attached again.
       alAuxiliaryEffectSloti(m.slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(m.effect));
       m.applied = s;

@@ -4,8 +4,8 @@
 // EFX reverb that the mixer's sources send to.
 //
 //   Desktop:  AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenDefault());
-//   Tests:    auto* out = static_cast<OpenALOutput*>(audio.SetOutput(OpenALOutput::OpenLoopback()));
-//             engine.Frame(dt); out->Render(samples);   // interleaved stereo floats
+//   Tests:    OpenALOutput& out = AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenLoopback());
+//             engine.Frame(dt); out.Render(samples);   // interleaved stereo floats
 #include <memory>
 #include <span>
 #include <string>

@@ -5,7 +5,25 @@
 #include "engine/core/Errors.h"
 
 namespace sd::test {
+
+// A list of clips, as the player's footsteps have.
+class FootstepClips : public Component {
+  SD_COMPONENT(FootstepClips)
+ public:
+  std::vector<Ref<AudioClip>> steps;
+};
+void FootstepClips::Reflect(TypeBuilder<FootstepClips>& t) { t.field("steps", &FootstepClips::steps); }
+SD_REGISTER_COMPONENT(FootstepClips)
+
 namespace {
+
+TEST_F(AudioTest, AListOfClipsLoadsInOrder) {
+  engine.LoadSceneNow("FootstepLists");
+  const auto& steps = engine.Find("Player")->GetComponent<FootstepClips>()->steps;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0]->name(), "sounds/click.wav");
+  EXPECT_EQ(steps[1]->name(), "sounds/pcm16_mono.wav");
+}
 
 TEST_F(AudioTest, ASceneSourcePlaysOnAwakeThroughItsGroupWithFieldsHeldInRange) {
   std::ostringstream trace;
@@ -54,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{"MissingClip", {"Radio", "clip", "assets/sounds/nowhere.wav"}},
                       BadField{"BadGroupField", {"output", "audio/TestMixer.json", "no group \"Voices\""}},
                       BadField{"BadMixerField", {"output", "assets/audio/unknown_parameter.json", "ReverbDecay"}},
+                      BadField{"BadFootstepList", {"FootstepClips", "steps'[1]", "assets/sounds/pcm24.wav"}},
                       BadField{"BadBoxField", {"VolumetricAudioSource", "volumes'[0].size", "negative"}}));
 
 }  // namespace

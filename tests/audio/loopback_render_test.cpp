@@ -30,7 +30,7 @@ Loudness Rms(const std::vector<float>& stereo, size_t from, size_t to) {
 
 class LoopbackTest : public AudioTest {
  protected:
-  OpenALOutput* output = static_cast<OpenALOutput*>(audio.SetOutput(OpenALOutput::OpenLoopback()));
+  OpenALOutput& output = audio.SetOutput(OpenALOutput::OpenLoopback());
   GameObject& camera = engine.CreateObject("Camera");
 
   void SetUp() override { camera.AddComponent<AudioListener>(); }
@@ -39,7 +39,7 @@ class LoopbackTest : public AudioTest {
   std::vector<float> FrameAndRender(double seconds) {
     engine.Frame(kStep);
     std::vector<float> stereo(2 * static_cast<size_t>(seconds * OpenALOutput::kLoopbackRate));
-    output->Render(stereo);
+    output.Render(stereo);
     return stereo;
   }
   static size_t Frames(double seconds) { return static_cast<size_t>(seconds * OpenALOutput::kLoopbackRate); }
@@ -137,6 +137,21 @@ TEST_F(LoopbackTest, TheHighReverbSnapshotLeavesALongerTailThanTheLow) {
   const double high = tail("HighReverb");
   EXPECT_LT(low, 1e-4);
   EXPECT_GT(high, 1e-3);
+}
+
+TEST_F(AudioTest, TheDefaultDeviceRunsWithoutSoundHardwareAfterOneWarning) {
+  std::ostringstream trace;
+  engine.trace().SetOutput(&trace);
+  OpenALOutput& output = audio.SetOutput(OpenALOutput::OpenDefault());
+  AudioSource& source = Source("Radio", Clip("tone_half_second.wav"));
+  source.Play();
+  Run(31);
+  EXPECT_FALSE(source.isPlaying());
+  if (output.audible()) GTEST_SKIP() << "this machine has a sound device: " << output.deviceName();
+  const std::string lines = trace.str();
+  const auto first = lines.find("no sound device could be opened");
+  ASSERT_NE(first, std::string::npos) << lines;
+  EXPECT_EQ(lines.find("no sound device", first + 1), std::string::npos) << lines;
 }
 
 }  // namespace
