@@ -9,15 +9,20 @@ namespace sd {
 
 std::optional<int> MemTotalMb(std::string_view meminfo) {
   constexpr std::string_view key = "MemTotal:";
-  size_t at = meminfo.find(key);
-  if (at == std::string_view::npos || (at > 0 && meminfo[at - 1] != '\n')) return std::nullopt;
-  std::string_view rest = meminfo.substr(at + key.size());
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  long long kilobytes = 0;
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), kilobytes);
-  if (error != std::errc() || kilobytes <= 0 || !std::string_view(end, rest.data() + rest.size()).starts_with(" kB"))
-    return std::nullopt;
-  return static_cast<int>(kilobytes / 1024);
+  while (!meminfo.empty()) {
+    const size_t newline = meminfo.find('\n');
+    std::string_view line = meminfo.substr(0, newline);
+    meminfo.remove_prefix(newline == std::string_view::npos ? meminfo.size() : newline + 1);
+    if (!line.starts_with(key)) continue;
+    line.remove_prefix(key.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    long long kilobytes = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), kilobytes);
+    if (error != std::errc() || kilobytes <= 0 || std::string_view(end, line.data() + line.size()) != " kB")
+      return std::nullopt;
+    return static_cast<int>(kilobytes / 1024);
+  }
+  return std::nullopt;
 }
 
 std::optional<int> SystemMemoryMb() {
