@@ -47,7 +47,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents, con
     if (error) Fail("cannot create the folder " + folder.string(), error.value());
   }
   const std::string temp = TemporaryPathFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) Fail("cannot create " + temp, errno);
   try {
     WriteAll(fd, contents, temp);

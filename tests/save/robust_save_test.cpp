@@ -100,17 +100,25 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
   sd::SaveStore::Save("counter", 0);
   engine.reset();
   std::mt19937 random(10);
-  std::uniform_int_distribution<int> delayUs(200, 8000);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
   int last = 0;
   for (int kill = 0; kill < 20; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       sd::EngineConfig config;
       config.dataDir = folder.path();
       sd::Engine saver(config);
-      for (int i = last + 1;; ++i) sd::SaveStore::Save("counter", i);
+      sd::SaveStore::Save("counter", last + 1);
+      (void)!::write(ready[1], "!", 1);  // the kill lands among the writes that follow
+      for (int i = last + 2;; ++i) sd::SaveStore::Save("counter", i);
     }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -118,10 +126,9 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
     const auto saved = nlohmann::json::parse(sdtest::ReadText(SaveFile()), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "after kill " << kill << ":\n" << sdtest::ReadText(SaveFile()).substr(0, 200);
     ASSERT_EQ(saved.value("payload", ""), payload);
-    ASSERT_GE(saved.value("counter", -1), last);
+    ASSERT_GT(saved.value("counter", -1), last);
     last = saved.value("counter", -1);
   }
-  EXPECT_GT(last, 0) << "the child never got a write done";
   for (auto& entry : fs::directory_iterator(folder.path()))
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
   Restart();
