@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/device/SystemMemory.h"
 #include "engine/device/UrlOpener.h"
@@ -22,15 +23,7 @@ class DeviceState : public EngineModule {
   ~DeviceState() override { ReapOpeners(); }
 
   int memoryMb() {
-    if (!memoryMb_) {
-      if (engine_.config().deviceMemoryMb > 0) {
-        memoryMb_ = engine_.config().deviceMemoryMb;
-      } else {
-        memoryMb_ = SystemMemoryMb();
-        if (!memoryMb_) engine_.Log(LogLevel::Warning, "device: the memory size is unknown (no /proc/meminfo); taking 0 MB");
-      }
-      if (!memoryMb_) memoryMb_ = 0;
-    }
+    if (!memoryMb_) memoryMb_ = ReadMemoryMb();
     return *memoryMb_;
   }
 
@@ -69,6 +62,13 @@ class DeviceState : public EngineModule {
   }
 
  private:
+  int ReadMemoryMb() const {
+    if (engine_.config().deviceMemoryMb > 0) return engine_.config().deviceMemoryMb;
+    if (const std::optional<int> system = SystemMemoryMb()) return *system;
+    engine_.Log(LogLevel::Warning, "device: the memory size is unknown (no /proc/meminfo); taking 0 MB");
+    return 0;
+  }
+
   // Openers hand the address on and exit; collect the ones that have, without waiting.
   void ReapOpeners() {
     std::erase_if(openers_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
