@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlatformFacts.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneFile.h"
@@ -47,6 +48,7 @@ struct EngineConfig {
   bool phone = false;
   bool editor = false;
   bool echoLog = false;  // print log lines to standard output
+  PlatformFacts platform;
 };
 
 class Engine {

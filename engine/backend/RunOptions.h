@@ -1,0 +1,28 @@
+#pragma once
+// What the command line asks of a run, whichever backend steps its frames.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace sd {
+
+struct RunOptions {
+  std::string scene = "StartScreen";  // a scene's name or a scene file's path
+  std::optional<long long> frames;    // stop after this many frames
+  std::optional<double> seconds;      // stop after the frame whose real time reaches this
+  double step = 1.0 / 60.0;           // real seconds a frame
+  std::string scenarioFile;           // empty: no scenario
+  std::string traceFile;              // empty: no trace
+  std::string contentDir;             // holds scenes/, prefabs/ and assets/
+  uint64_t seed = 0;
+  bool phone = false;
+  bool editor = false;
+  PlatformFacts platform;
+};
+
+// The engine configuration of a run; throws LoadError when project.json is bad.
+EngineConfig MakeEngineConfig(const RunOptions& options);
+
+}  // namespace sd
