@@ -45,7 +45,7 @@ TEST(HeadlessRun, EndsWhenTheGameQuitsWithAQuitEvent) {
   EXPECT_EQ(Lines(trace.str()).size(), 2u);
 }
 
-TEST(HeadlessRun, TheFirstSceneIsTheTracesFirstLine) {
+TEST(HeadlessRun, TheTraceIsOnBeforeTheFirstSceneLoads) {
   std::ostringstream trace;
   sd::HeadlessSettings settings = Settings("Steps", &trace);
   settings.frames = 1;
