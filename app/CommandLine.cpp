@@ -8,7 +8,6 @@
 #include <iostream>
 #include <regex>
 
-#include "engine/backend/headless/RunHeadless.h"
 
 namespace {
 

@@ -22,6 +22,13 @@ struct RunOptions {
   PlatformFacts platform;
 };
 
+// Exit codes of a run, whichever backend ran it.
+enum RunExit : int {
+  kRunDone = 0,
+  kRunFailed = 1,    // the content, the first scene, the scenario or the trace file is bad
+  kRunBadUsage = 2,  // the command line asks for something that cannot run
+};
+
 // The engine configuration of a run; throws LoadError when project.json is bad.
 EngineConfig MakeEngineConfig(const RunOptions& options);
 

@@ -1,7 +1,5 @@
 #pragma once
 // Runs of the headless fixtures' scenes, in this process.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@ namespace {
 using sd::InputEvent;
 using Kind = sd::InputEvent::Kind;
 
-TEST(ScenarioTimes, RunInTheFirstFrameWhoseRealTimeReachesThem) {
+TEST(ScenarioParse, TimesRunInTheFirstFrameWhoseRealTimeReachesThem) {
   struct Case {
     const char* time;
     double frameStep;
@@ -26,7 +26,7 @@ TEST(ScenarioTimes, RunInTheFirstFrameWhoseRealTimeReachesThem) {
   }
 }
 
-TEST(ScenarioSteps, InputActionsBecomeRawInputEvents) {
+TEST(ScenarioParse, InputActionsBecomeRawInputEvents) {
   struct Case {
     const char* action;
     Kind kind;
@@ -57,7 +57,7 @@ TEST(ScenarioSteps, InputActionsBecomeRawInputEvents) {
   }
 }
 
-TEST(ScenarioSteps, KeepTheirOrderAndTheirIndex) {
+TEST(ScenarioParse, StepsKeepTheirOrderAndTheirIndex) {
   const sd::Scenario s = Steps(
       "{\"frame\": 3, \"dump\": \"A\"}, {\"at\": 0.05, \"timescale\": 0},"
       " {\"frame\": 3, \"call\": {\"object\": \"A\", \"component\": \"Counter\", \"op\": \"Add\", \"arg\": 2}},"

@@ -40,7 +40,7 @@ struct InputRecorder : sd::EngineModule {
   std::vector<std::pair<long long, sd::InputEvent>> seen;
 };
 
-TEST_F(ScenarioStepsTest, InputStepsAreQueuedAtTheStartOfTheirFrameForTheInputModule) {
+TEST(ScenarioInput, IsQueuedAtTheStartOfItsFrameForTheInputModule) {
   sd::HeadlessSettings settings = Settings("Steps");
   settings.frames = 6;
   sd::HeadlessRunner run(settings, Steps("{\"frame\": 2, \"key_down\": \"W\"},"

@@ -1,6 +1,7 @@
 // The game's executable: its flags, its errors and exit codes, and a whole headless run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -91,7 +92,7 @@ TEST(SixdoorsCommandLine, RunsThatCannotStartSayWhy) {
 
 TEST(SixdoorsCommandLine, AScenarioRunWritesTheRunnersTrace) {
   const std::string scenario = kContent + "/quit_at_one_second.json";
-  const std::string traceFile = ::testing::TempDir() + "sixdoors_cli_test_trace.jsonl";
+  const std::string traceFile = ::testing::TempDir() + "sixdoors_cli_test_trace_" + std::to_string(getpid()) + ".jsonl";
   const Outcome run = Sixdoors("--headless " + kFixtureContent + " --scene Plain --scenario " + Quoted(scenario) + " --trace " +
                                Quoted(traceFile) + " --seed 7");
   ASSERT_EQ(run.exitCode, 0) << run.output;
