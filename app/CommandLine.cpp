@@ -8,6 +8,8 @@
 #include <iostream>
 #include <regex>
 
+#include "engine/services/ServiceFlags.h"
+
 
 namespace {
 
@@ -108,6 +110,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
       ->type_name("NAME")
       ->capture_default_str();
 
+  sd::AddServiceFlags(app, run.services);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/services/ServiceOptions.h"
 
 namespace sd {
 
@@ -23,6 +24,7 @@ struct RunOptions {
   std::string deviceLanguage;  // empty: unset
   int deviceMemoryMb = 0;      // 0: unset
   NetworkReachability network = NetworkReachability::Local;
+  ServiceOptions services;  // how the stand-ins of the outside services answer
 };
 
 // Exit codes of a run, whichever backend ran it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/PlatformModules.h"
 #include "engine/backend/headless/ScenarioCheck.h"
 
 namespace sd {
@@ -13,6 +14,7 @@ HeadlessRunner::HeadlessRunner(HeadlessSettings settings, Scenario scenario)
   engine_->trace().SetOutput(settings_.trace);
   // The first module: its steps run before any other module reads the frame's input.
   player_ = &engine_->AddModule<ScenarioPlayer>(*engine_, std::move(scenario), settings_.controllerType);
+  AddPlatformModules(*engine_, settings_.services);
 }
 
 void HeadlessRunner::Start() {

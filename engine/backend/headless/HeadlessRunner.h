@@ -14,6 +14,7 @@
 #include "engine/backend/headless/Scenario.h"
 #include "engine/backend/headless/ScenarioPlayer.h"
 #include "engine/core/Engine.h"
+#include "engine/services/ServiceOptions.h"
 
 namespace sd {
 
@@ -25,6 +26,7 @@ struct HeadlessSettings {
   std::optional<double> seconds;      // stop after the first frame whose real time reaches this
   std::ostream* trace = nullptr;      // where the trace goes; null: no trace
   std::string controllerType = "CharacterController";  // switched off around place steps
+  ServiceOptions services;
 };
 
 enum class RunEnd { FrameLimit, Quit };

@@ -25,6 +25,7 @@ int RunHeadless(const RunOptions& options) {
     settings.step = options.step;
     settings.frames = options.frames;
     settings.seconds = options.seconds;
+    settings.services = options.services;
     Scenario scenario;
     if (!options.scenarioFile.empty()) scenario = LoadScenarioFile(options.scenarioFile, options.step);
     if (!options.frames && !options.seconds && !scenario.hasQuit()) {
