@@ -98,18 +98,20 @@ CharacterController::Landing CharacterController::Attempt(PhysicsWorld& world, V
     landing.position = p + down * descent;
     return landing;
   }
-  if (Walkable(hit.surfaceNormal) && hit.normal.y > 0) {
+  // Standing on something higher than a step above where the move began is not standing.
+  const float footing = hit.point.y - (start.y - shape().height / 2);
+  if (Walkable(hit.surfaceNormal) && hit.normal.y > 0 && (lift == 0 || footing <= stepOffset + 1e-3f)) {
     landing.position = p + down * TravelKeepingSkin(hit, down, skin, reach);
     landing.grounded = true;
     return landing;
   }
-  // Too steep to stand on: the descent slides down along it.
+  // Too steep (or too high) to stand on: the descent slides down along it.
   const float travelled = TravelKeepingSkin(hit, down, skin, descent);
   p += down * travelled;
   bool touchedGround = false;
   landing.position = Slide(world, p, down * (descent - travelled), false, &touchedGround);
   landing.grounded = touchedGround;
-  landing.steep = !touchedGround;
+  landing.steep = true;
   return landing;
 }
 

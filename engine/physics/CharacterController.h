@@ -41,7 +41,7 @@ class CharacterController : public Collider {
   struct Landing {
     Vec3 position;
     bool grounded = false;
-    bool steep = false;  // ended on a surface steeper than the slope limit
+    bool steep = false;  // met a surface too steep or too high to stand on
   };
 
   Landing Attempt(PhysicsWorld& world, Vec3 start, Vec3 motion, float lift, bool followGround);

@@ -379,6 +379,7 @@ bool PhysicsWorld::Sweep(const Collider& self, Vec3 from, Vec3 to, SweepHit& hit
   const Vec3 n = glm::normalize(FromBt(sweep.normal));
   hit.distance = sweep.m_closestHitFraction * length;
   hit.normal = n;
+  hit.point = FromBt(sweep.point);
   hit.surfaceNormal = SurfaceNormal(*BodyOf(sweep.object), FromBt(sweep.point), n, sweep.hasInfo ? &sweep.info : nullptr);
   return true;
 }

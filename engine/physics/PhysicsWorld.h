@@ -18,6 +18,7 @@ struct PhysicsBody;
 // A contact found by a capsule sweep.
 struct SweepHit {
   float distance = 0;  // travelled along the sweep until touching
+  Vec3 point{0, 0, 0};          // where it touches
   Vec3 normal{0, 0, 0};         // contact direction, facing the moving capsule
   Vec3 surfaceNormal{0, 0, 0};  // the face touched (at an edge, its most upward face)
 };
