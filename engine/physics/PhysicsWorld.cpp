@@ -247,6 +247,7 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   btVector3 normal{0, 0, 0};
 
   NearestRay(Vec3 o, LayerMask m, bool triggers) : origin(o), mask(m), hitTriggers(triggers) {
+    // Exact hits and normals on convex shapes (the default cast is faster but approximate).
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
