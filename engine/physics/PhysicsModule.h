@@ -1,5 +1,6 @@
 #pragma once
-// The physics module: add it once with engine.AddModule<sd::PhysicsModule>(). Colliders
+// The physics module: add it once with engine.AddModule<sd::PhysicsModule>(), before the
+// first scene loads (colliders enter the world as they are switched on). Colliders
 // follow their objects at the start of each frame and at every physics step; a collider
 // switched on enters where its object is, and a character controller's Move takes effect
 // at once. Trigger contacts are reported once per physics step (scaled time, project.json's

@@ -30,7 +30,7 @@ float BoxMargin(Vec3 halfExtents) {
 struct PhysicsBody {
   Collider* collider = nullptr;
   uint64_t entry = 0;
-  ColliderShape spec;
+  ColliderShape form;
   ColliderPose pose;
   // The mesh data outlives the arrays that point into it, which outlive the shape.
   std::shared_ptr<const TriangleMesh> meshData;
@@ -56,15 +56,15 @@ bool Solid(const PhysicsBody* b) { return Live(b) && !b->collider->trigger(); }
 // Whether a world point lies strictly inside the body's volume (a mesh has none).
 bool Contains(const PhysicsBody& b, Vec3 point) {
   const Vec3 p = FromBt(b.object.getWorldTransform().invXform(ToBt(point)));
-  switch (b.spec.kind) {
+  switch (b.form.kind) {
     case ColliderShape::Kind::Box:
-      return std::abs(p.x) < b.spec.halfExtents.x && std::abs(p.y) < b.spec.halfExtents.y &&
-             std::abs(p.z) < b.spec.halfExtents.z;
+      return std::abs(p.x) < b.form.halfExtents.x && std::abs(p.y) < b.form.halfExtents.y &&
+             std::abs(p.z) < b.form.halfExtents.z;
     case ColliderShape::Kind::Sphere:
-      return glm::length(p) < b.spec.radius;
+      return glm::length(p) < b.form.radius;
     case ColliderShape::Kind::Capsule: {
-      const float half = b.spec.height * 0.5f - b.spec.radius;
-      return glm::length(Vec3(p.x, p.y - Clamp(p.y, -half, half), p.z)) < b.spec.radius;
+      const float half = b.form.height * 0.5f - b.form.radius;
+      return glm::length(Vec3(p.x, p.y - Clamp(p.y, -half, half), p.z)) < b.form.radius;
     }
     case ColliderShape::Kind::Mesh:
       return false;
@@ -77,22 +77,22 @@ bool Contains(const PhysicsBody& b, Vec3 point) {
 // standing on its top.
 Vec3 SurfaceNormal(const PhysicsBody& b, Vec3 point, Vec3 contactNormal, const btCollisionWorld::LocalShapeInfo* info) {
   const btTransform& xf = b.object.getWorldTransform();
-  if (b.spec.kind == ColliderShape::Kind::Box) {
+  if (b.form.kind == ColliderShape::Kind::Box) {
     const Vec3 p = FromBt(xf.invXform(ToBt(point)));
-    const float tol = BoxMargin(b.spec.halfExtents) + 2e-3f;
+    const float tol = BoxMargin(b.form.halfExtents) + 2e-3f;
     Vec3 best = contactNormal;
     float bestUp = -2;
     for (int i = 0; i < 3; ++i) {
-      if (std::abs(p[i]) < b.spec.halfExtents[i] - tol) continue;
+      if (std::abs(p[i]) < b.form.halfExtents[i] - tol) continue;
       const Vec3 n = FromBt(xf.getBasis().getColumn(i)) * (p[i] < 0 ? -1.0f : 1.0f);
       if (n.y > bestUp) bestUp = n.y, best = n;
     }
     return best;
   }
-  if (b.spec.kind == ColliderShape::Kind::Mesh && info && b.meshData && info->m_triangleIndex >= 0 &&
+  if (b.form.kind == ColliderShape::Kind::Mesh && info && b.meshData && info->m_triangleIndex >= 0 &&
       info->m_triangleIndex < b.meshData->triangleCount()) {
     const int* tri = &b.meshData->indices[3 * info->m_triangleIndex];
-    auto corner = [&](int k) { return FromBt(xf * ToBt(b.meshData->vertices[tri[k]] * b.spec.meshScale)); };
+    auto corner = [&](int k) { return FromBt(xf * ToBt(b.meshData->vertices[tri[k]] * b.form.meshScale)); };
     Vec3 n = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
     const float len = glm::length(n);
     if (len < 1e-9f) return contactNormal;
@@ -116,23 +116,23 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsBody*> active;  // in the order they entered
   uint64_t nextEntry = 1;
 
-  void Reshape(PhysicsBody& b, const ColliderShape& spec) {
+  void Reshape(PhysicsBody& b, const ColliderShape& form) {
     b.shape.reset();
     b.meshArrays.reset();
     b.meshData.reset();
-    b.spec = spec;
-    switch (spec.kind) {
+    b.form = form;
+    switch (form.kind) {
       case ColliderShape::Kind::Box: {
-        auto box = std::make_unique<btBoxShape>(ToBt(spec.halfExtents));
-        box->setMargin(BoxMargin(spec.halfExtents));
+        auto box = std::make_unique<btBoxShape>(ToBt(form.halfExtents));
+        box->setMargin(BoxMargin(form.halfExtents));
         b.shape = std::move(box);
         break;
       }
       case ColliderShape::Kind::Sphere:
-        b.shape = std::make_unique<btSphereShape>(spec.radius);
+        b.shape = std::make_unique<btSphereShape>(form.radius);
         break;
       case ColliderShape::Kind::Capsule:
-        b.shape = std::make_unique<btCapsuleShape>(spec.radius, spec.height - 2 * spec.radius);
+        b.shape = std::make_unique<btCapsuleShape>(form.radius, form.height - 2 * form.radius);
         break;
       case ColliderShape::Kind::Mesh: {
         auto& meshCollider = static_cast<MeshCollider&>(*b.collider);
@@ -142,7 +142,7 @@ struct PhysicsWorld::Impl {
             m.triangleCount(), const_cast<int*>(m.indices.data()), static_cast<int>(3 * sizeof(int)),
             static_cast<int>(m.vertices.size()), const_cast<btScalar*>(&m.vertices[0].x), static_cast<int>(sizeof(Vec3)));
         auto mesh = std::make_unique<btBvhTriangleMeshShape>(b.meshArrays.get(), true);
-        mesh->setLocalScaling(ToBt(spec.meshScale));
+        mesh->setLocalScaling(ToBt(form.meshScale));
         b.shape = std::move(mesh);
         break;
       }
@@ -152,9 +152,9 @@ struct PhysicsWorld::Impl {
 
   void Follow(PhysicsBody& b) {
     bool moved = false;
-    const ColliderShape spec = b.collider->shape();
-    if (!(spec == b.spec)) {
-      Reshape(b, spec);
+    const ColliderShape form = b.collider->shape();
+    if (!(form == b.form)) {
+      Reshape(b, form);
       moved = true;
     }
     const ColliderPose pose = b.collider->pose();
@@ -207,7 +207,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   b->shape.reset();
   b->meshArrays.reset();
   b->meshData.reset();
-  b->spec = {};
+  b->form = {};
   b->collider = nullptr;
   b->entry = 0;
   collider.body_ = nullptr;
