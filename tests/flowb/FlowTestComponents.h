@@ -1,0 +1,32 @@
+#pragma once
+// Components the game-flow fixture scenes use; registered by the tests, never in the game.
+#include "engine/core/Reflection.h"
+#include "engine/core/Sequence.h"
+
+namespace flowtest {
+
+// Counts the calls that trigger zones make to it.
+class CallCounter : public sd::Component {
+  SD_COMPONENT(CallCounter)
+ public:
+  int entered = 0;
+  int stayed = 0;
+  int exited = 0;
+  void Enter() { ++entered; }
+  void Stay() { ++stayed; }
+  void Exit() { ++exited; }
+};
+
+// Runs the review request as a step of its own sequence, as the game manager does.
+class ReviewCaller : public sd::Component {
+  SD_COMPONENT(ReviewCaller)
+ public:
+  long long startedFrame = -1;
+  long long endedFrame = -1;
+  void Run();
+
+ private:
+  sd::Sequence AskForReview();
+};
+
+}  // namespace flowtest
