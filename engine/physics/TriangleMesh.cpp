@@ -1,24 +1,14 @@
 #include "engine/physics/TriangleMesh.h"
+#include "engine/core/JsonFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Errors.h"
 
 namespace sd {
 
 TriangleMesh LoadTriangleMesh(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": cannot read the mesh");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json doc;
-  try {
-    doc = Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(path + ": malformed JSON: " + e.what());
-  }
+  const Json doc = ReadJsonFile(path, path);
   auto fail = [&](const std::string& what) { throw LoadError(path + ": " + what); };
   if (!doc.is_object() || !doc.contains("vertices") || !doc.contains("triangles"))
     fail("expected {\"vertices\": [[x, y, z], ...], \"triangles\": [[a, b, c], ...]}");
