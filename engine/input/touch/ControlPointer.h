@@ -28,7 +28,9 @@ class ControlPointer {
 // Shown in dumps as the holding pointer's id, or null; never read from scene files.
 template <>
 struct FieldCodec<ControlPointer> {
-  static void Read(const Json&, ControlPointer&, LoadContext& ctx) { ctx.Fail("the holding pointer is not set from scene files"); }
+  static void Read(const Json&, ControlPointer&, LoadContext& ctx) {
+    ctx.Fail("the holding pointer is not set from scene files");
+  }
   static Json Write(const ControlPointer& p) { return p.held() ? Json(p.id()) : Json(); }
 };
 
