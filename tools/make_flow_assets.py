@@ -97,6 +97,9 @@ def write_sounds():
     write_wav("win.wav", 11025, tone(11025, 0.6, [523, 659, 784, 1047], 0.5))
     write_wav("defeat.wav", 11025, tone(11025, 0.6, [392, 330, 262, 196], 0.5))
     write_wav("get_ready_fight.wav", 11025, tone(11025, 0.4, [440, 440, 880], 0.5))
+    # The game scene's end doors and end music.
+    write_wav("door_end.wav", 8000, tone(8000, 1.2, [82, 73, 65], 0.6, attack=0.05, release=0.3))
+    write_wav("music_end.wav", 8000, music(8000, 4.0, [(262, 330, 392), (220, 277, 330), (247, 311, 370), (262, 330, 392)]))
 
 
 def write_png(name, width, height, pixel):
