@@ -14,6 +14,7 @@ class Collider;
 class ComponentType;
 class Engine;
 class GameObject;
+class LoadContext;
 class Transform;
 
 class Component {
@@ -56,6 +57,9 @@ class Component {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // Called by the scene loader once the component's fields are read, to reject values
+  // that only make sense together (a minimum above a maximum); fail through ctx.Fail.
+  virtual void OnValidate(LoadContext& /*ctx*/) {}
 
  private:
   friend class Engine;

@@ -284,6 +284,13 @@ class Builder {
         field->read(*p.component, value, *p.ctx);
       }
     }
+    // Once per component, after its last set of fields (a prefab override comes last).
+    std::set<Component*> validated;
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+      if (!validated.insert(it->component).second) continue;
+      it->ctx->where = it->where;
+      it->component->OnValidate(*it->ctx);
+    }
   }
 
   const SceneLoader& loader_;

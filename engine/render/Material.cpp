@@ -1,0 +1,98 @@
+#include "engine/render/Material.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/RenderModule.h"
+
+namespace sd {
+
+Color Material::GetColor(const std::string& property) const {
+  for (auto& [name, value] : colors_)
+    if (name == property) return value;
+  return {0, 0, 0, 0};
+}
+
+void Material::SetColor(const std::string& property, Color value) {
+  for (auto& [name, current] : colors_)
+    if (name == property) return void(current = value);
+  colors_.emplace_back(property, value);
+}
+
+bool Material::HasProperty(const std::string& property) const {
+  for (auto& entry : colors_)
+    if (entry.first == property) return true;
+  return false;
+}
+
+Material ReadMaterial(const Json& j, LoadContext& ctx) {
+  if (!j.is_object()) ctx.Fail("expected a material {\"colors\": {...}, \"transparent\": false}, got " + j.dump());
+  Material m;
+  for (auto& [key, value] : j.items()) {
+    LoadScope scope(ctx, ": " + key);
+    if (key == "colors") {
+      if (!value.is_object()) ctx.Fail("expected {\"_BaseColor\": [r, g, b, a], ...}");
+      for (auto& [name, colour] : value.items()) {
+        LoadScope inner(ctx, "." + name);
+        Color c;
+        FieldCodec<Color>::Read(colour, c, ctx);
+        m.SetColor(name, c);
+      }
+    } else if (key == "transparent") {
+      FieldCodec<bool>::Read(value, m.transparent, ctx);
+    } else if (key == "renderTexture") {
+      FieldCodec<std::string>::Read(value, m.renderTexture, ctx);
+    } else {
+      ctx.Fail("unknown key (a material has colors, transparent, renderTexture)");
+    }
+  }
+  return m;
+}
+
+Json WriteMaterial(const Material& m) {
+  Json colors = Json::object();
+  for (auto& [name, c] : m.colors()) colors[name] = FieldCodec<Color>::Write(c);
+  Json out{{"colors", colors}, {"transparent", m.transparent}};
+  if (!m.renderTexture.empty()) out["renderTexture"] = m.renderTexture;
+  if (!m.source.empty()) out["asset"] = m.source;
+  return out;
+}
+
+namespace {
+
+MaterialHandle LoadMaterialFile(const std::string& relative, const std::string& full, LoadContext& ctx) {
+  LoadScope scope(ctx, ": material assets/" + relative);
+  std::ifstream in(full);
+  if (!in) ctx.Fail("cannot read the file");
+  std::stringstream text;
+  text << in.rdbuf();
+  Json doc;
+  try {
+    doc = Json::parse(text.str(), nullptr, true, true);
+  } catch (const Json::parse_error& e) {
+    ctx.Fail(std::string("malformed JSON: ") + e.what());
+  }
+  auto m = std::make_shared<Material>(ReadMaterial(doc, ctx));
+  m->source = relative;
+  return m;
+}
+
+}  // namespace
+
+void FieldCodec<MaterialHandle>::Read(const Json& j, MaterialHandle& v, LoadContext& ctx) {
+  if (j.is_null()) return void(v = nullptr);
+  if (j.is_object() && j.contains("asset")) {
+    if (j.size() != 1 || !j["asset"].is_string()) ctx.Fail("expected {\"asset\": \"materials/NAME.json\"}, got " + j.dump());
+    const std::string relative = j["asset"].get<std::string>();
+    const std::string full = ctx.AssetPath(relative);
+    RenderModule* render = RenderModule::Find();
+    auto load = [&] { return LoadMaterialFile(relative, full, ctx); };
+    v = render ? render->materials().Get(full, load) : load();
+    return;
+  }
+  v = std::make_shared<Material>(ReadMaterial(j, ctx));
+}
+
+Json FieldCodec<MaterialHandle>::Write(const MaterialHandle& v) { return v ? WriteMaterial(*v) : Json(nullptr); }
+
+}  // namespace sd

@@ -1,0 +1,31 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+
+namespace sd {
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material_).state("ownMaterial", &MeshRenderer::ownMaterial_);
+}
+
+const Material& MeshRenderer::sharedMaterial() const {
+  if (!material_) throw NullReferenceError("the MeshRenderer of '" + gameObject().path() + "' has no material");
+  return *material_;
+}
+
+Material& MeshRenderer::material() {
+  if (!ownMaterial_) {
+    material_ = std::make_shared<Material>(sharedMaterial());
+    ownMaterial_ = true;
+  }
+  return *material_;
+}
+
+void MeshRenderer::setSharedMaterial(MaterialHandle material) {
+  material_ = std::move(material);
+  ownMaterial_ = false;
+}
+
+SD_REGISTER_COMPONENT(MeshRenderer)
+
+}  // namespace sd

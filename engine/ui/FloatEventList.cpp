@@ -1,0 +1,79 @@
+#include "engine/ui/FloatEventList.h"
+
+#include "engine/core/Engine.h"
+
+namespace sd {
+
+namespace {
+
+// Decoding the number for an operation's argument needs no scene.
+struct NumberContext : LoadContext {
+  GameObject* FindObject(std::string_view) override { return nullptr; }
+  std::string AssetPath(std::string_view) override { return {}; }
+  const ProjectSettings& project() const override { return Engine::Current().project(); }
+};
+
+Component& TargetOf(const EventCall& call) {
+  GameObject& target = *call.target;
+  Component* component = target.GetComponentOfType(*call.type);
+  if (!component) throw NullReferenceError("event target '" + target.path() + "' has no " + call.type->name + " component");
+  return *component;
+}
+
+}  // namespace
+
+void FloatEventList::Invoke(float value) const {
+  for (const Call& c : calls_) {
+    Component& component = TargetOf(c.fixed);
+    if (!c.op) {
+      c.fixed.call(component);
+      continue;
+    }
+    NumberContext ctx;
+    const Json arg = value;
+    c.op->bind(&arg, ctx)(component);
+  }
+}
+
+void FieldCodec<FloatEventList>::Read(const Json& j, FloatEventList& v, LoadContext& ctx) {
+  if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + j.dump());
+  FloatEventList list;
+  for (size_t i = 0; i < j.size(); ++i) {
+    LoadScope scope(ctx, "[" + std::to_string(i) + "]");
+    const Json& e = j[i];
+    if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + e.dump());
+    for (auto& [key, value] : e.items())
+      if (key != "target" && key != "component" && key != "call" && key != "arg")
+        ctx.Fail("unknown key \"" + key + "\" (expected target, component, call, arg)");
+    for (const char* key : {"target", "component", "call"})
+      if (!e.contains(key) || !e[key].is_string()) ctx.Fail(std::string("expected a text \"") + key + "\"");
+    GameObject* target = ctx.FindObject(e["target"].get<std::string>());
+    if (!target) ctx.Fail("no object at path '" + e["target"].get<std::string>() + "'");
+    const ComponentType* type = TypeRegistry::Get().Find(e["component"].get<std::string>());
+    const OpInfo* op = type ? type->op(e["call"].get<std::string>()) : nullptr;
+    if (!e.contains("arg") && op && op->arity == 1) {
+      // Bound once with 0, so an operation whose argument is not a number fails here.
+      const Json zero = 0.0;
+      try {
+        list.Add({BindEventCall(*target, type->name, op->name, &zero, ctx), op});
+      } catch (const LoadError&) {
+        ctx.Fail(type->name + "." + op->name + " does not take a number, so it cannot receive the value (give it an \"arg\")");
+      }
+    } else {
+      const Json* arg = e.contains("arg") ? &e["arg"] : nullptr;
+      list.Add({BindEventCall(*target, e["component"].get<std::string>(), e["call"].get<std::string>(), arg, ctx), nullptr});
+    }
+  }
+  v = std::move(list);
+}
+
+Json FieldCodec<FloatEventList>::Write(const FloatEventList& v) {
+  Json out = Json::array();
+  for (auto& c : v.calls())
+    out.push_back({{"target", c.fixed.target.alive() ? Json(c.fixed.target.raw()->path()) : Json(nullptr)},
+                   {"component", c.fixed.type->name},
+                   {"call", c.fixed.operation}});
+  return out;
+}
+
+}  // namespace sd
