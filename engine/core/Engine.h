@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -40,14 +41,26 @@ class EngineModule {
   virtual void OnComponentDestroyed(Component&) {}
 };
 
+// How the device reaches the network.
+enum class NetworkReachability { None, Carrier, Local };
+
+// Reads one environment variable; nullopt when it is unset.
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
 struct EngineConfig {
   std::string contentDir;  // holds scenes/, prefabs/, assets/
-  std::string dataDir;     // the user's data: saves, preferences, analytics events
   ProjectSettings project = ProjectSettings::Defaults();
   uint64_t seed = 0;
   bool phone = false;
   bool editor = false;
   bool echoLog = false;  // print log lines to standard output
+  // Facts about the device (engine/save, engine/localization, engine/device).
+  std::string dataDir;         // saves, preferences and analytics events; empty: $XDG_DATA_HOME/sixdoors or ~/.local/share/sixdoors
+  std::string deviceLanguage;  // a language name ("French") or a locale ("fr_FR"); empty: from the environment
+  int deviceMemoryMb = 0;      // 0: the system's, from /proc/meminfo
+  NetworkReachability network = NetworkReachability::Local;
+  std::string urlOpener;  // program given each opened address as its one argument ("xdg-open"); empty: none is run
+  EnvironmentLookup environment;  // unset: the process environment
 };
 
 class Engine {
@@ -120,6 +133,12 @@ class Engine {
   M* module() const {
     const size_t id = ModuleId<M>();
     return id < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[id]) : nullptr;
+  }
+  // The module M, added with `args` on first use (services that start when first asked for).
+  template <class M, class... Args>
+  M& EnsureModule(Args&&... args) {
+    if (M* existing = module<M>()) return *existing;
+    return AddModule<M>(std::forward<Args>(args)...);
   }
 
   // Called by GameObject and Component when they change.

@@ -1,6 +1,7 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/Errors.h"
+#include "engine/save/DataFolder.h"
 
 namespace sd {
 
@@ -13,7 +14,7 @@ Services::Services(Engine& engine, ServiceOptions options)
       consent_(context_),
       mediation_(context_),
       core_(context_),
-      analytics_(context_, engine.config().dataDir),
+      analytics_(context_, DataFolder(engine.config())),
       review_(context_) {}
 
 Services& Services::Current() {

@@ -6,9 +6,13 @@
 namespace sd {
 
 void UiModule::OnFrameBegin() {
-  // Handlers may queue more input; only this frame's events as they stood are routed.
+  // Handlers may queue more input (and so move the queue): route copies of the events
+  // that stood at the start.
   const size_t count = engine_.pendingInput().size();
-  for (size_t i = 0; i < count; ++i) Route(engine_.pendingInput()[i]);
+  for (size_t i = 0; i < count; ++i) {
+    const InputEvent event = engine_.pendingInput()[i];
+    Route(event);
+  }
   // The UI may have moved under a still mouse.
   if (mouseSeen_) {
     Pointer& mouse = pointers_[kMousePointer];

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,12 @@ class ServicesTest : public ::testing::Test {
 
   void Start(const sd::ServiceOptions& options = {}, bool withDataDir = true) {
     sd::EngineConfig config;
-    if (withDataDir) config.dataDir = dataDir.string();
+    if (withDataDir) {
+      config.dataDir = dataDir.string();
+    } else {
+      // No HOME or XDG_DATA_HOME either, so no data folder is known at all.
+      config.environment = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    }
     engine = std::make_unique<sd::Engine>(config);
     trace.str("");
     engine->trace().SetOutput(&trace);

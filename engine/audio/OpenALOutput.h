@@ -1,0 +1,46 @@
+#pragma once
+// The sound device, through OpenAL Soft: it mirrors the engine's voices into OpenAL
+// sources, applies each mixer's master volume as gain and its reverb parameters to an
+// EFX reverb that the mixer's sources send to.
+//
+//   Desktop:  AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenDefault());
+//   Tests:    OpenALOutput& out = AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenLoopback());
+//             engine.Frame(dt); out.Render(samples);   // interleaved stereo floats
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace sd {
+
+class OpenALOutput final : public AudioOutput {
+ public:
+  static constexpr int kLoopbackRate = 48000;
+
+  // A device that renders only when asked (48 kHz stereo float). Throws
+  // std::runtime_error when OpenAL Soft cannot make one.
+  static std::unique_ptr<OpenALOutput> OpenLoopback();
+  // The system's default device. Without one, it logs a warning once and mixes into a
+  // loopback device that nobody renders, so the game runs on without sound.
+  static std::unique_ptr<OpenALOutput> OpenDefault();
+
+  ~OpenALOutput() override;
+  OpenALOutput(const OpenALOutput&) = delete;
+  OpenALOutput& operator=(const OpenALOutput&) = delete;
+
+  void Submit(const AudioMix& mix) override;
+  // Loopback only: mixes the next stereo.size() / 2 frames into `stereo`.
+  void Render(std::span<float> stereo);
+  // True when sound reaches a real device.
+  bool audible() const;
+  // The device's name, for the log.
+  const std::string& deviceName() const;
+
+ private:
+  struct Impl;
+  explicit OpenALOutput(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sd

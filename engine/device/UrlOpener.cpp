@@ -1,0 +1,43 @@
+#include "engine/device/UrlOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+
+#include <cctype>
+#include <cerrno>
+
+extern char** environ;
+
+namespace sd {
+
+bool IsOpenableAddress(std::string_view address) {
+  const size_t colon = address.find(':');
+  if (colon == 0 || colon == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(address[0]))) return false;
+  for (size_t i = 0; i < colon; ++i) {
+    const unsigned char c = static_cast<unsigned char>(address[i]);
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  for (const char c : address)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+pid_t StartOpener(const std::string& program, const std::string& address) {
+  std::string programArg = program;
+  std::string addressArg = address;
+  char* argv[] = {programArg.data(), addressArg.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The opener must not read the game's input.
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = -1;
+  const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return pid;
+}
+
+}  // namespace sd

@@ -1,0 +1,45 @@
+#pragma once
+// An engine over tests/fixtures/audio, with helpers to make sources and step frames.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+
+namespace sd::test {
+
+inline constexpr double kStep = 1.0 / 60.0;
+
+inline std::string AudioFixtures() { return std::string(SIXDOORS_TEST_FIXTURES) + "/audio"; }
+
+inline EngineConfig AudioFixtureConfig() {
+  EngineConfig config;
+  config.contentDir = AudioFixtures();
+  return config;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  Engine engine{AudioFixtureConfig()};
+  AudioSystem& audio = AudioSystem::Of(engine);
+
+  Ref<AudioClip> Clip(const std::string& file) {
+    return audio.LoadClip(AudioFixtures() + "/assets/sounds/" + file, "sounds/" + file);
+  }
+  Ref<AudioMixer> Mixer(const std::string& file) {
+    return audio.LoadMixer(AudioFixtures() + "/assets/audio/" + file, "audio/" + file);
+  }
+  AudioSource& Source(const std::string& name, const Ref<AudioClip>& clip = {}) {
+    auto& source = engine.CreateObject(name).AddComponent<AudioSource>();
+    source.setClip(clip);
+    return source;
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) engine.Frame(kStep);
+  }
+};
+
+}  // namespace sd::test

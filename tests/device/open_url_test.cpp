@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "engine/device/Device.h"
+#include "engine/device/UrlOpener.h"
+#include "tests/save/TempFolder.h"
+
+namespace {
+
+TEST(OpenableAddress, NeedsASchemeAndNoControlCharacters) {
+  struct Case {
+    const char* address;
+    bool openable;
+  };
+  const Case cases[] = {
+      {"https://example.com/privacy", true},
+      {"market://details?id=com.example.game", true},
+      {"mailto:someone@example.com", true},
+      {"https://example.com/a b;c|d$(e)`f`'g\"h", true},
+      {"--version", false},
+      {"-x:y", false},
+      {"example.com", false},
+      {":nothing", false},
+      {"1http://example.com", false},
+      {"ht tp://example.com", false},
+      {"https://example.com/\nsecond line", false},
+      {"https://example.com/\x1b[31m", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sd::IsOpenableAddress(c.address), c.openable) << c.address;
+}
+
+class OpenUrlTest : public ::testing::Test {
+ protected:
+  // An opener that writes down how many arguments it got and the first one.
+  std::string FakeOpener() {
+    const std::string path = folder / "fake-opener";
+    sdtest::WriteText(path, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >> '" + Log() + "'\n");
+    ::chmod(path.c_str(), 0755);
+    return path;
+  }
+  std::string Log() const { return folder / "opened"; }
+  void Start(std::string opener) {
+    sd::EngineConfig config;
+    config.urlOpener = std::move(opener);
+    engine = std::make_unique<sd::Engine>(config);
+    engine->trace().SetOutput(&trace);
+  }
+  // Waits for the opener the engine started.
+  static void WaitForOpener() {
+    int status = 0;
+    ASSERT_GT(::waitpid(-1, &status, 0), 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  sdtest::TempFolder folder;
+  std::ostringstream trace;
+  std::unique_ptr<sd::Engine> engine;
+};
+
+TEST_F(OpenUrlTest, AnAddressIsOneArgumentAndRunsNoShellCommand) {
+  Start(FakeOpener());
+  const std::string marker = folder / "marker";
+  const std::string addresses[] = {
+      "https://example.com/?q=1;touch " + marker,
+      "https://example.com/$(touch " + marker + ")",
+      "https://example.com/`touch " + marker + "`",
+      "https://example.com/ | touch " + marker,
+      "https://example.com/' && touch '" + marker + "' && echo '",
+      "https://example.com/\" ; touch \"" + marker + "\" ; \"",
+      "https://example.com/ & touch " + marker + " &",
+  };
+  std::string expected;
+  for (const std::string& address : addresses) {
+    sd::Device::OpenUrl(address);
+    WaitForOpener();
+    expected += "1\n" + address + "\n";
+  }
+  EXPECT_EQ(sdtest::ReadText(Log()), expected);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_EQ(engine->errorCount(), 0);
+}
+
+TEST_F(OpenUrlTest, EveryOpeningIsTracedAndWithoutAnOpenerNothingRuns) {
+  Start("");
+  sd::Device::OpenUrl("https://example.com/privacy");
+  EXPECT_NE(trace.str().find(R"("event":"service","service":"url","call":"open","url":"https://example.com/privacy"})"),
+            std::string::npos)
+      << trace.str();
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
+}
+
+TEST_F(OpenUrlTest, ANonAddressIsTracedRefusedAndNotHandedOn) {
+  Start(FakeOpener());
+  sd::Device::OpenUrl("--version");
+  EXPECT_NE(trace.str().find(R"("url":"--version"})"), std::string::npos) << trace.str();
+  EXPECT_NE(trace.str().find(R"(device: not an address to open: \"--version\")"), std::string::npos) << trace.str();
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
+}
+
+TEST_F(OpenUrlTest, AMissingOpenerIsAWarning) {
+  Start(folder / "no-such-opener");
+  sd::Device::OpenUrl("https://example.com/");
+  EXPECT_NE(trace.str().find("device: cannot start " + (folder / "no-such-opener")), std::string::npos) << trace.str();
+  EXPECT_EQ(engine->errorCount(), 0);
+}
+
+}  // namespace

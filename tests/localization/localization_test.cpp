@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/localization/Localization.h"
+
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void Start(const std::string& content) {
+    sd::EngineConfig config;
+    config.contentDir = content;
+    engine = std::make_unique<sd::Engine>(config);
+    engine->trace().SetOutput(&trace);
+  }
+  void SetUp() override { Start(SIXDOORS_TEST_FIXTURES "/localization"); }
+  int Count(const std::string& fragment) const {
+    int n = 0;
+    const std::string text = trace.str();
+    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+  }
+
+  std::ostringstream trace;
+  std::unique_ptr<sd::Engine> engine;
+};
+
+TEST_F(LocalizationTest, FindsALanguageByNameWithOrWithoutRegion) {
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"English", true},      {"french", true},       {"French (France)", true}, {"fr", true},
+      {"fr_FR.UTF-8", true},  {"FR-ca", true},        {"Portuguese", true},      {"pt_BR", true},
+      {"Portuguese (Brazil)", true},                  {"Spanish", false},        {"es_ES", false},
+      {"German", false},      {"", false},            {"Klingon", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sd::Localization::HasLanguage(c.name), c.found) << c.name;
+}
+
+TEST_F(LocalizationTest, TranslatesIntoTheCurrentLanguage) {
+  EXPECT_EQ(sd::Localization::CurrentLanguage(), "English") << "the table's first language";
+  EXPECT_EQ(sd::Localization::Translate("Greeting"), "Hello");
+  EXPECT_TRUE(sd::Localization::SetCurrentLanguage("fr_FR"));
+  EXPECT_EQ(sd::Localization::CurrentLanguage(), "French");
+  EXPECT_EQ(sd::Localization::Translate("Greeting"), "Bonjour");
+  EXPECT_TRUE(sd::Localization::SetCurrentLanguage("Portuguese"));
+  EXPECT_EQ(sd::Localization::CurrentLanguage(), "Portuguese (Brazil)");
+  EXPECT_EQ(sd::Localization::Translate("Greeting"), "Olá");
+  sd::Localization::SetCurrentLanguage("English");
+  EXPECT_EQ(sd::Localization::Translate("Quoted"), "Commas, \"quotes\"\nand a line break");
+  EXPECT_EQ(engine->errorCount(), 0);
+}
+
+TEST_F(LocalizationTest, ADisabledOrUnknownLanguageLeavesTheCurrentOne) {
+  sd::Localization::SetCurrentLanguage("French");
+  EXPECT_FALSE(sd::Localization::SetCurrentLanguage("Spanish"));
+  EXPECT_FALSE(sd::Localization::SetCurrentLanguage("Klingon"));
+  EXPECT_EQ(sd::Localization::CurrentLanguage(), "French");
+  EXPECT_EQ(Count(R"("level":"warning","text":"localization: no language \"Spanish\"; the language stays French")"), 1)
+      << trace.str();
+}
+
+TEST_F(LocalizationTest, AMissingTermOrTranslationGivesTheTermAndOneWarning) {
+  sd::Localization::SetCurrentLanguage("French");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(sd::Localization::Translate("Nowhere"), "Nowhere");
+    EXPECT_EQ(sd::Localization::Translate("OnlyEnglish"), "OnlyEnglish");
+    EXPECT_EQ(sd::Localization::Translate("Quoted"), "Virgules");
+  }
+  EXPECT_EQ(Count(R"(localization: no term \"Nowhere\")"), 1) << trace.str();
+  EXPECT_EQ(Count(R"(localization: the term \"OnlyEnglish\" has no French translation)"), 1) << trace.str();
+  sd::Localization::SetCurrentLanguage("English");
+  EXPECT_EQ(sd::Localization::Translate("OnlyEnglish"), "Only in English");
+}
+
+TEST_F(LocalizationTest, ABrokenTableIsAnErrorNamingTheFileAndRowAndGivesTermsBack) {
+  engine.reset();
+  Start(SIXDOORS_TEST_FIXTURES "/localization/ragged");
+  EXPECT_EQ(sd::Localization::Translate("Fine"), "Fine");
+  EXPECT_FALSE(sd::Localization::HasLanguage("English"));
+  EXPECT_EQ(engine->errorCount(), 1);
+  EXPECT_EQ(Count("ragged/assets/localization/terms.csv:5: the row of \\\"Short\\\" has 2 cells; the header has 3"), 1)
+      << trace.str();
+}
+
+TEST_F(LocalizationTest, AMissingTableIsAnErrorNamingTheFile) {
+  engine.reset();
+  Start(SIXDOORS_TEST_FIXTURES "/localization/no-table");
+  EXPECT_EQ(sd::Localization::CurrentLanguage(), "");
+  EXPECT_EQ(sd::Localization::Translate("Greeting"), "Greeting");
+  EXPECT_EQ(Count("no-table/assets/localization/terms.csv: cannot read the localization table"), 1) << trace.str();
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/save/AtomicFile.h"
+#include "engine/save/DataFolder.h"
+#include "tests/save/SaveFixture.h"
+
+namespace savetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CorruptFile : public SaveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CorruptFile, IsReadAsEmptyKeptAsideAndLogged) {
+  const std::string original = sdtest::ReadText(std::string(SIXDOORS_TEST_FIXTURES "/save/") + GetParam());
+  sdtest::WriteText(SaveFile(), original);
+  Restart();
+  EXPECT_FALSE(sd::SaveStore::HasKey("QualityLevelIndex"));
+  EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 1), 1);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_TRUE(Traced("kept as " + SaveFile() + ".corrupt-1")) << trace.str();
+  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1"), original) << "kept byte for byte";
+  // The next save starts a good file beside the kept one.
+  sd::SaveStore::Save("MasterVolume", -20.0f);
+  Restart();
+  EXPECT_EQ(sd::SaveStore::Load("MasterVolume", 0.0f), -20.0f);
+  EXPECT_EQ(Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CorruptFile,
+                         ::testing::Values("truncated.json", "not_an_object.json", "empty.json", "zeroed.json"));
+
+TEST_F(SaveTest, ASecondCorruptFileNeverOverwritesTheFirstKeptOne) {
+  sdtest::WriteText(SaveFile(), "first");
+  Restart();
+  sd::SaveStore::HasKey("x");
+  sdtest::WriteText(SaveFile(), "second");
+  Restart();
+  sd::SaveStore::HasKey("x");
+  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1"), "first");
+  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-2"), "second");
+}
+
+TEST_F(SaveTest, AnUnreadableFileIsKeptAsideToo) {
+  fs::create_directory(SaveFile());  // reading it fails, also for root
+  sdtest::WriteText(SaveFile() + "/inside", "kept");
+  Restart();
+  EXPECT_FALSE(sd::SaveStore::Load("hasSeenAnalyticsGDPR", false));
+  EXPECT_TRUE(Traced("cannot be read")) << trace.str();
+  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1/inside"), "kept");
+  sd::SaveStore::Save("hasSeenAnalyticsGDPR", true);
+  EXPECT_TRUE(fs::is_regular_file(SaveFile()));
+}
+
+TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string locked = folder / "locked";
+  fs::create_directory(locked);
+  sdtest::WriteText(locked + "/save.json", "garbage");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  engine.reset();
+  sd::EngineConfig config;
+  config.dataDir = locked;
+  engine = std::make_unique<sd::Engine>(config);
+  engine->trace().SetOutput(&trace);
+  sd::SaveStore::Save("QualityLevelIndex", 2);
+  EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2);
+  EXPECT_TRUE(Traced("this run's saves stay in memory")) << trace.str();
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(sdtest::ReadText(locked + "/save.json"), "garbage");
+}
+
+TEST_F(SaveTest, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
+  sd::SaveStore::Save("QualityLevelIndex", 1);
+  const std::string before = sdtest::ReadText(SaveFile());
+  sd::SaveStore::Default().SetBeforeRenameHook([] { throw std::runtime_error("power cut"); });
+  sd::SaveStore::Save("QualityLevelIndex", 2);
+  EXPECT_TRUE(Traced("the save was not written (power cut)")) << trace.str();
+  EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2) << "the value holds for this run";
+  EXPECT_EQ(sdtest::ReadText(SaveFile()), before);
+  EXPECT_FALSE(fs::exists(sd::TemporaryPathFor(SaveFile())));
+  Restart();
+  EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 1);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A child process saves in a loop and is killed at random moments: every time, the file
+// on disk must be a whole one, old or new.
+TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
+  const std::string payload(64 * 1024, 'x');  // a long write, to give a kill room to land inside it
+  sd::SaveStore::Save("payload", payload);
+  sd::SaveStore::Save("counter", 0);
+  engine.reset();
+  std::mt19937 random(10);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
+  int last = 0;
+  for (int kill = 0; kill < 20; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      sd::EngineConfig config;
+      config.dataDir = folder.path();
+      sd::Engine saver(config);
+      sd::SaveStore::Save("counter", last + 1);
+      (void)!::write(ready[1], "!", 1);  // the kill lands among the writes that follow
+      for (int i = last + 2;; ++i) sd::SaveStore::Save("counter", i);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto saved = nlohmann::json::parse(sdtest::ReadText(SaveFile()), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << "after kill " << kill << ":\n" << sdtest::ReadText(SaveFile()).substr(0, 200);
+    ASSERT_EQ(saved.value("payload", ""), payload);
+    ASSERT_GT(saved.value("counter", -1), last);
+    last = saved.value("counter", -1);
+  }
+  for (auto& entry : fs::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+  Restart();
+  EXPECT_EQ(sd::SaveStore::Load("counter", -1), last);
+  EXPECT_EQ(Errors(), 0);
+}
+
+TEST(DataFolder, ComesFromTheConfigurationElseTheXdgDataHome) {
+  struct Case {
+    std::string dataDir, xdgDataHome, home, expected;
+  };
+  const Case cases[] = {
+      {"/data", "/xdg", "/home/ana", "/data"},
+      {"", "/xdg", "/home/ana", "/xdg/sixdoors"},
+      {"", "relative/xdg", "/home/ana", "/home/ana/.local/share/sixdoors"},
+      {"", "", "/home/ana", "/home/ana/.local/share/sixdoors"},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    sd::EngineConfig config;
+    config.dataDir = c.dataDir;
+    config.environment = [&](const std::string& name) -> std::optional<std::string> {
+      if (name == "XDG_DATA_HOME") return c.xdgDataHome;
+      if (name == "HOME") return c.home;
+      return std::nullopt;
+    };
+    EXPECT_EQ(sd::DataFolder(config), c.expected) << c.dataDir << " | " << c.xdgDataHome << " | " << c.home;
+  }
+}
+
+}  // namespace
+}  // namespace savetest
