@@ -6,7 +6,7 @@ namespace sd {
 
 namespace {
 
-constexpr QualitySettings kLevels[] = {
+constexpr RenderQuality kLevels[] = {
     {0.5f, 0, false, false, 256},      // low: half resolution, no shadows, fog per vertex
     {0.75f, 1024, false, true, 512},   // medium
     {1.0f, 2048, true, true, 1024},    // high
@@ -14,7 +14,7 @@ constexpr QualitySettings kLevels[] = {
 
 }  // namespace
 
-const QualitySettings& QualityFor(int index, int levelCount) {
+const RenderQuality& QualityFor(int index, int levelCount) {
   if (levelCount <= 1) return kLevels[2];
   index = std::clamp(index, 0, levelCount - 1);
   if (index == 0) return kLevels[0];

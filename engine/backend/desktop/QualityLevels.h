@@ -4,7 +4,7 @@
 // highest the last, any between them the middle one.
 namespace sd {
 
-struct QualitySettings {
+struct RenderQuality {
   float resolutionScale;  // of the window's pixels the 3D scene is drawn at
   int shadowMapSize;      // texels a side; 0: no shadows
   bool softShadows;       // a 3 x 3 filtered edge instead of a hard one
@@ -13,6 +13,6 @@ struct QualitySettings {
 };
 
 // The settings of level `index` of `levelCount` (clamped into range).
-const QualitySettings& QualityFor(int index, int levelCount);
+const RenderQuality& QualityFor(int index, int levelCount);
 
 }  // namespace sd

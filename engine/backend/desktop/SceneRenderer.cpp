@@ -8,8 +8,9 @@
 
 #include "engine/backend/desktop/Shaders.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -78,15 +79,9 @@ SceneRenderer::SceneRenderer(Engine& engine)
       uniforms_(std::make_unique<LitUniforms>(*lit_)) {
   uniforms_->shadowModel = shadow_->Uniform("uModel");
   uniforms_->shadowLightViewProjection = shadow_->Uniform("uLightViewProjection");
-  SetQualityLevel(static_cast<int>(engine.project().qualityLevels.size()) - 1);
 }
 
 SceneRenderer::~SceneRenderer() = default;
-
-void SceneRenderer::SetQualityLevel(int index) {
-  const int count = static_cast<int>(engine_.project().qualityLevels.size());
-  qualityLevel_ = std::clamp(index, 0, std::max(count - 1, 0));
-}
 
 RenderTarget& SceneRenderer::Picture(const std::string& name) {
   auto& slot = pictures_[name];
@@ -95,31 +90,31 @@ RenderTarget& SceneRenderer::Picture(const std::string& name) {
 }
 
 void SceneRenderer::Render(int width, int height) {
-  const QualitySettings& quality = QualityFor(qualityLevel_, static_cast<int>(engine_.project().qualityLevels.size()));
+  const RenderQuality& quality = QualityFor(QualitySettings::level(), QualitySettings::count());
   scene_.CollectCameras(cameras_);
   scene_.CollectMeshDraws(draws_);
 
   Lighting lighting;
   const Light* light = nullptr;
-  const Environment* environment = nullptr;
+  const Atmosphere* atmosphere = nullptr;
   engine_.ForEachComponent([&](Component& c) {
     if (!light)
       if (auto* l = dynamic_cast<const Light*>(&c); l && l->isActiveAndEnabled()) light = l;
-    if (!environment)
-      if (auto* e = dynamic_cast<const Environment*>(&c); e && e->isActiveAndEnabled()) environment = e;
+    if (!atmosphere)
+      if (auto* e = dynamic_cast<const Atmosphere*>(&c); e && e->isActiveAndEnabled()) atmosphere = e;
   });
   if (light) {
     lighting.direction = light->transform().forward();
     lighting.color = Rgb(light->color) * light->intensity;
     lighting.shadows = light->shadows;
   }
-  if (environment) {
-    lighting.sky = environment->skyColor;
-    lighting.ambient = Rgb(environment->ambientColor);
-    lighting.fog = environment->fog;
-    lighting.fogColor = Rgb(environment->fogColor);
-    lighting.fogStart = environment->fogStart;
-    lighting.fogEnd = environment->fogEnd;
+  if (atmosphere) {
+    lighting.sky = atmosphere->skyColor;
+    lighting.ambient = Rgb(atmosphere->ambientColor);
+    lighting.fog = atmosphere->fog;
+    lighting.fogColor = Rgb(atmosphere->fogColor);
+    lighting.fogStart = atmosphere->fogStart;
+    lighting.fogEnd = atmosphere->fogEnd;
   }
 
   glEnable(GL_DEPTH_TEST);
@@ -157,7 +152,7 @@ void SceneRenderer::Render(int width, int height) {
   if (++framesDrawn_ % kDropUnusedMeshesEvery == 0) meshes_.DropUnused();
 }
 
-Mat4 SceneRenderer::DrawShadowMap(const Lighting& lighting, const QualitySettings& quality) {
+Mat4 SceneRenderer::DrawShadowMap(const Lighting& lighting, const RenderQuality& quality) {
   const bool on = lighting.shadows && quality.shadowMapSize > 0;
   // Without shadows the shader samples nothing, but its shadow unit still holds a depth texture.
   shadowMap_.Bind(on ? quality.shadowMapSize : 1, on ? quality.shadowMapSize : 1, quality.softShadows);
@@ -194,7 +189,7 @@ Mat4 SceneRenderer::DrawShadowMap(const Lighting& lighting, const QualitySetting
 }
 
 void SceneRenderer::DrawView(const Camera& camera, float aspect, const std::string& target, const Lighting& lighting,
-                             const QualitySettings& quality, const Mat4& lightViewProjection) {
+                             const RenderQuality& quality, const Mat4& lightViewProjection) {
   if (!target.empty()) {
     const Color sky = lighting.sky;
     glClearColor(sky.r, sky.g, sky.b, 1);

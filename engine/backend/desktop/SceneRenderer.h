@@ -25,26 +25,22 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // An index into the project's quality levels; the renderer starts at the highest.
-  void SetQualityLevel(int index);
-  int qualityLevel() const { return qualityLevel_; }
-
-  // Draws the frame into the back buffer of the window, `width` x `height` pixels.
+  // Draws the frame into the window's back buffer, `width` x `height` pixels, as the
+  // current quality level (QualitySettings::level()) asks.
   void Render(int width, int height);
 
  private:
   struct Lighting;
   struct LitUniforms;
 
-  Mat4 DrawShadowMap(const Lighting& lighting, const QualitySettings& quality);
+  Mat4 DrawShadowMap(const Lighting& lighting, const RenderQuality& quality);
   void DrawView(const Camera& camera, float aspect, const std::string& target, const Lighting& lighting,
-                const QualitySettings& quality, const Mat4& lightViewProjection);
+                const RenderQuality& quality, const Mat4& lightViewProjection);
   void DrawMesh(const MeshDraw& draw, const std::string& target);
   RenderTarget& Picture(const std::string& name);
 
   Engine& engine_;
   RenderModule& scene_;
-  int qualityLevel_ = 0;
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<ShaderProgram> shadow_;
   std::unique_ptr<LitUniforms> uniforms_;

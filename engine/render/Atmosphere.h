@@ -6,8 +6,8 @@
 
 namespace sd {
 
-class Environment : public Component {
-  SD_COMPONENT(Environment)
+class Atmosphere : public Component {
+  SD_COMPONENT(Atmosphere)
  public:
   Color skyColor{0.55f, 0.7f, 0.9f, 1};
   Color ambientColor{0.35f, 0.37f, 0.42f, 1};
