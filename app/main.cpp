@@ -1,45 +1,24 @@
-// sixdoors: the game's executable.
-#include <CLI/CLI.hpp>
+// sixdoors: the game's executable. The command line chooses a backend, which steps the frames.
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/ContentDir.h"
-#include "engine/core/Engine.h"
+#include "engine/backend/headless/RunHeadless.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Six Doors: a first-person exploration game"};
-  bool headless = false;
-  std::string scene = "StartScreen";
-  long long frames = 0;
-  std::string content;
-  uint64_t seed = 0;
-  double step = 1.0 / 60.0;
-  app.add_flag("--headless", headless, "Run with no window and no sound device, at a fixed step");
-  app.add_option("--scene", scene, "The first scene: a scene's name or a scene file's path")->capture_default_str();
-  app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-  app.add_option("--step", step, "The fixed frame step in seconds")->check(CLI::PositiveNumber)->capture_default_str();
-  app.add_option("--content", content, "The folder holding scenes/, prefabs/ and assets/");
-  app.add_option("--seed", seed, "Seed of the random numbers")->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
+  auto parsed = ParseCommandLine(argc, argv);
+  if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+  CommandLine& line = std::get<CommandLine>(parsed);
 
-  const std::string contentDir = FindContentDir(content);
-  if (contentDir.empty()) {
-    std::cerr << "error: no game content found" << (content.empty() ? "" : " in " + content)
+  line.run.contentDir = FindContentDir(line.content);
+  if (line.run.contentDir.empty()) {
+    std::cerr << "error: no game content found" << (line.content.empty() ? "" : " in " + line.content)
               << " (expected scenes/ and assets/project.json)\n";
-    return 2;
+    return sd::kRunFailed;
   }
-  try {
-    sd::EngineConfig config;
-    config.contentDir = contentDir;
-    config.project = sd::ProjectSettings::Load(contentDir + "/assets/project.json");
-    config.seed = seed;
-    config.echoLog = true;
-    sd::Engine engine(config);
-    engine.LoadSceneNow(scene);
-    for (long long i = 0; (frames == 0 || i < frames) && !engine.quitRequested(); ++i) engine.Frame(step);
-  } catch (const sd::LoadError& e) {
-    std::cerr << "error: " << e.what() << '\n';
-    return 1;
+  if (!line.headless) {
+    std::cerr << "error: the desktop window is not built yet; run with --headless\n";
+    return sd::kRunFailed;
   }
-  (void)headless;
-  return 0;
+  return sd::RunHeadless(line.run);
 }

@@ -1,0 +1,129 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+
+#include "engine/services/ServiceFlags.h"
+
+
+namespace {
+
+// Decimal digits only: CLI11's own reading takes "010" as octal and "-1" as a huge unsigned number.
+bool ParseWhole(const std::string& text, uint64_t& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+CLI::Validator WholeNumber(uint64_t min, uint64_t max) {
+  return CLI::Validator(
+      [min, max](std::string& text) -> std::string {
+        uint64_t value = 0;
+        if (!ParseWhole(text, value) || value < min || value > max)
+          return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got \"" + text + "\"";
+        return {};
+      },
+      "");
+}
+
+uint64_t Whole(const std::string& text) {
+  uint64_t value = 0;
+  ParseWhole(text, value);
+  return value;
+}
+
+const CLI::Validator kPositiveSeconds(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0)
+        return "expected a number of seconds above 0, got \"" + text + "\"";
+      return {};
+    },
+    "");
+
+// An engine language name ("French") or a locale ("fr_FR", "pt_BR.UTF-8"): the device module maps it.
+const CLI::Validator kLanguage(
+    [](std::string& text) -> std::string {
+      static const std::regex form("[A-Za-z]+([_-][A-Za-z0-9]+)*(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9]+)?");
+      if (!std::regex_match(text, form))
+        return "expected a language name such as \"French\" or a locale such as \"fr_FR\", got \"" + text + "\"";
+      return {};
+    },
+    "");
+
+const CLI::Validator kDataDir(
+    [](std::string& text) -> std::string {
+      std::error_code ec;
+      if (text.empty()) return "expected a folder";
+      if (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec))
+        return "\"" + text + "\" exists and is not a folder";
+      return {};
+    },
+    "");
+
+}  // namespace
+
+std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  sd::RunOptions& run = line.run;
+  std::string frames, seed, memory, network = "local";
+
+  CLI::App app{"Six Doors: a first-person exploration game.\n"
+               "Exit codes: 0 done, 1 the content, scene, scenario or trace file is bad, 2 a bad command line."};
+  app.add_flag("--headless", line.headless,
+               "Run with no window and no sound device, at a fixed step; needs --frames, --seconds or a scenario "
+               "with a quit step");
+  app.add_option("--scene", run.scene, "The first scene: a scene's name, or the path of a scene file")
+      ->type_name("NAME")->capture_default_str();
+  app.add_option("--frames", frames, "Stop after this many frames")->check(WholeNumber(1, 1'000'000'000'000))->type_name("N");
+  app.add_option("--seconds", run.seconds, "Stop after the first frame whose real time reaches this many seconds")
+      ->check(kPositiveSeconds)
+      ->type_name("S");
+  app.add_option("--step", run.step, "Real seconds a frame (the fixed step)")->check(kPositiveSeconds)->type_name("S")->capture_default_str();
+  app.add_option("--scenario", run.scenarioFile, "A scenario file: input, time scale, moves, calls, dumps and quit at set times")
+      ->check(CLI::Validator(CLI::ExistingFile).description(""))
+      ->type_name("FILE");
+  app.add_option("--trace", run.traceFile, "Write the trace of the run to this file, one JSON object a line")->type_name("FILE");
+  app.add_option("--data-dir", run.dataDir, "The folder for saves and preferences")->check(kDataDir)->type_name("DIR");
+  app.add_option("--content", line.content,
+                 "The folder holding the game's scenes/, prefabs/ and assets/ (default: where the game is installed, "
+                 "or the source tree it was built from)")
+      ->type_name("DIR");
+  app.add_option("--seed", seed, "Seed of the random numbers (default 0)")->check(WholeNumber(0, UINT64_MAX))->type_name("N");
+  app.add_flag("--phone", run.phone, "The game runs as on a phone (the platform reports a mobile device)");
+  app.add_flag("--editor", run.editor, "The game runs as in the editor (the platform reports the editor)");
+  app.add_option("--device-language", run.deviceLanguage,
+                 "The device's language: an engine language name such as \"French\", or a locale such as \"fr_FR\" "
+                 "(default: from the environment)")
+      ->check(kLanguage)
+      ->type_name("NAME");
+  app.add_option("--device-memory-mb", memory, "The device's memory in megabytes (default: the system's)")
+      ->check(WholeNumber(1, 1'000'000'000))->type_name("N");
+  app.add_option("--network", network, "The network the device reaches: none, carrier or local")
+      ->check(CLI::IsMember({"none", "carrier", "local"}))
+      ->type_name("NAME")
+      ->capture_default_str();
+
+  sd::AddServiceFlags(app, run.services);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return sd::kRunBadUsage;
+  }
+  if (!frames.empty()) run.frames = static_cast<long long>(Whole(frames));
+  if (!seed.empty()) run.seed = Whole(seed);
+  if (!memory.empty()) run.deviceMemoryMb = static_cast<int>(Whole(memory));
+  run.network = network == "none"      ? sd::NetworkReachability::None
+                         : network == "carrier" ? sd::NetworkReachability::Carrier
+                                                : sd::NetworkReachability::Local;
+  return line;
+}

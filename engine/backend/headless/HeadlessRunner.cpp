@@ -1,0 +1,45 @@
+#include "engine/backend/headless/HeadlessRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/PlatformModules.h"
+#include "engine/backend/headless/ScenarioCheck.h"
+
+namespace sd {
+
+HeadlessRunner::HeadlessRunner(HeadlessSettings settings, Scenario scenario)
+    : settings_(std::move(settings)), engine_(std::make_unique<Engine>(settings_.engine)) {
+  // On before the first scene loads, so its `scene` event is the trace's first line.
+  engine_->trace().SetOutput(settings_.trace);
+  // The first module: its steps run before any other module reads the frame's input.
+  player_ = &engine_->AddModule<ScenarioPlayer>(*engine_, std::move(scenario), settings_.controllerType);
+  AddPlatformModules(*engine_, settings_.services);
+}
+
+void HeadlessRunner::Start() {
+  const Scenario& scenario = player_->scenario();
+  if (NamesObjects(scenario)) CheckScenario(scenario, ScenarioTargets(engine_->sceneLoader(), settings_.scene));
+  engine_->LoadSceneNow(settings_.scene);
+}
+
+std::optional<long long> HeadlessRunner::frameLimit() const {
+  std::optional<long long> limit = settings_.frames;
+  if (settings_.seconds) {
+    // The first frame whose real time (frames times the step) reaches the given seconds.
+    const auto bySeconds = std::max(1LL, static_cast<long long>(std::ceil(*settings_.seconds / settings_.step - 1e-9)));
+    limit = limit ? std::min(*limit, bySeconds) : bySeconds;
+  }
+  return limit;
+}
+
+RunEnd HeadlessRunner::Run() {
+  if (end_) return *end_;
+  const std::optional<long long> limit = frameLimit();
+  while (!engine_->quitRequested() && !(limit && engine_->time().frameCount >= *limit)) engine_->Frame(settings_.step);
+  if (engine_->quitRequested()) engine_->trace().Emit("quit", std::vector<TraceField>{});
+  end_ = engine_->quitRequested() ? RunEnd::Quit : RunEnd::FrameLimit;
+  return *end_;
+}
+
+}  // namespace sd
