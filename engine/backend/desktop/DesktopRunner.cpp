@@ -4,7 +4,6 @@
 
 #include "engine/backend/desktop/SceneRenderer.h"
 #include "engine/backend/desktop/ScreenshotFile.h"
-#include "engine/render/RenderModule.h"
 
 namespace sd {
 
@@ -23,7 +22,6 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
     : settings_(std::move(settings)), headless_(settings_.run, std::move(scenario)), created_(Clock::now()) {
-  if (!engine().module<RenderModule>()) engine().AddModule<RenderModule>(engine());
   WindowSettings window = settings_.window;
   if (settings_.uncapped) window.vsync = false;
   window_ = std::make_unique<DesktopWindow>(window);

@@ -21,6 +21,7 @@ int RunDesktop(const RunOptions& options, const std::string& screenshotFile) {
     settings.run.step = options.step;
     settings.run.frames = options.frames;
     settings.run.seconds = options.seconds;
+    settings.run.services = options.services;
     settings.window.width = settings.run.engine.project.screenWidth;
     settings.window.height = settings.run.engine.project.screenHeight;
     settings.screenshotFile = screenshotFile;

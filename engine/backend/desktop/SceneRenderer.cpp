@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/backend/desktop/DesktopError.h"
 #include "engine/backend/desktop/Shaders.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
@@ -22,6 +23,12 @@ constexpr GLint kPictureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr float kShadowReach = 30;  // metres around the camera that shadows cover
 constexpr int kDropUnusedMeshesEvery = 300;  // frames
+
+RenderModule& SceneOf(Engine& engine) {
+  RenderModule* scene = engine.module<RenderModule>();
+  if (!scene) throw DesktopError("the engine has no render module (see AddPlatformModules)");
+  return *scene;
+}
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -73,7 +80,7 @@ struct SceneRenderer::LitUniforms {
 
 SceneRenderer::SceneRenderer(Engine& engine)
     : engine_(engine),
-      scene_(*engine.module<RenderModule>()),
+      scene_(SceneOf(engine)),
       lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       uniforms_(std::make_unique<LitUniforms>(*lit_)) {
