@@ -21,7 +21,7 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
-    : settings_(std::move(settings)), headless_(settings_.run, std::move(scenario)), created_(Clock::now()) {
+    : settings_(std::move(settings)), created_(Clock::now()), headless_(settings_.run, std::move(scenario)) {
   WindowSettings window = settings_.window;
   if (settings_.uncapped) window.vsync = false;
   window_ = std::make_unique<DesktopWindow>(window);

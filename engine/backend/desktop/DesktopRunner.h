@@ -52,11 +52,11 @@ class DesktopRunner {
   bool LimitReached();
 
   DesktopSettings settings_;
+  std::chrono::steady_clock::time_point created_;  // before the engine: its set-up counts to the first frame
   HeadlessRunner headless_;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
   FramePacer pacer_;
-  std::chrono::steady_clock::time_point created_;
   std::chrono::steady_clock::time_point lastFrame_;
   std::optional<long long> frameLimit_;
   std::optional<RunEnd> end_;

@@ -7,7 +7,7 @@ namespace sd {
 struct RenderQuality {
   float resolutionScale;  // of the window's pixels the 3D scene is drawn at
   int shadowMapSize;      // texels a side; 0: no shadows
-  bool softShadows;       // a 3 x 3 filtered edge instead of a hard one
+  bool softShadows;       // a filtered, soft edge instead of a hard one
   bool pixelFog;          // fog per pixel; otherwise per vertex (coarse on big surfaces)
   int cameraTextureSize;  // texels a side of a camera's target texture (mirrors)
 };

@@ -133,9 +133,16 @@ void SceneRenderer::Render(int width, int height) {
     DrawView(*camera, 1.0f, camera->targetTexture, lighting, quality, lightViewProjection);
   }
 
-  const int frameWidth = std::max(1, static_cast<int>(width * quality.resolutionScale));
-  const int frameHeight = std::max(1, static_cast<int>(height * quality.resolutionScale));
-  frame_.Bind(frameWidth, frameHeight);
+  // Below full resolution the scene is drawn off screen, then scaled onto the window.
+  const bool scaled = quality.resolutionScale < 1;
+  const int frameWidth = std::max(1, static_cast<int>(static_cast<float>(width) * quality.resolutionScale));
+  const int frameHeight = std::max(1, static_cast<int>(static_cast<float>(height) * quality.resolutionScale));
+  if (scaled) {
+    frame_.Bind(frameWidth, frameHeight);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+  }
   const Color sky = lighting.sky;
   glClearColor(sky.r, sky.g, sky.b, 1);
   glDepthMask(GL_TRUE);
@@ -150,11 +157,13 @@ void SceneRenderer::Render(int width, int height) {
              lightViewProjection);
   }
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  glBlitFramebuffer(0, 0, frameWidth, frameHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glBlitFramebuffer(0, 0, frameWidth, frameHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 
   if (++framesDrawn_ % kDropUnusedMeshesEvery == 0) meshes_.DropUnused();
 }
@@ -217,7 +226,7 @@ void SceneRenderer::DrawView(const Camera& camera, float aspect, const std::stri
   glUniform3fv(u.lightDirection, 1, glm::value_ptr(lighting.direction));
   glUniform3fv(u.lightColor, 1, glm::value_ptr(lighting.color));
   glUniform3fv(u.ambient, 1, glm::value_ptr(lighting.ambient));
-  glUniform1i(u.shadowTaps, !shadows ? 0 : quality.softShadows ? 9 : 1);
+  glUniform1i(u.shadowTaps, !shadows ? 0 : quality.softShadows ? 4 : 1);
   glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(std::max(quality.shadowMapSize, 1)));
 
   glEnable(GL_CULL_FACE);

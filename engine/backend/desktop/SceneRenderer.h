@@ -1,9 +1,9 @@
 #pragma once
 // Draws the scene the render module gathers: first the light's shadow map, then every
 // camera that draws into a named texture (mirrors), then the screen cameras in depth
-// order into an off-screen picture at the quality level's resolution, which is scaled
-// onto the window's back buffer. Opaque surfaces come first, transparent ones (water)
-// after them, farthest first.
+// order at the quality level's resolution (below the window's, into an off-screen
+// picture scaled onto the back buffer). Opaque surfaces come first, transparent ones
+// (water) after them, farthest first.
 #include <map>
 #include <memory>
 #include <string>

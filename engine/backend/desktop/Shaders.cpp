@@ -53,7 +53,7 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowTaps;  // 0: no shadows; 1: a hard edge; 9: a soft 3 x 3 edge
+uniform int uShadowTaps;  // 0: no shadows; 1: one comparison; 4: four filtered ones, a soft edge
 uniform float uShadowTexel;
 uniform sampler2D uPicture;
 uniform bool uShowsPicture;
@@ -65,10 +65,10 @@ float LitByLight() {
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
   p.z -= 0.0005;
   if (uShadowTaps == 1) return texture(uShadowMap, p);
+  // Each filtered comparison blends 2 x 2 texels; four of them half a texel apart soften a 3 x 3 area.
   float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
-  return sum / 9.0;
+  for (int i = 0; i < 4; ++i) sum += texture(uShadowMap, vec3(p.xy + (vec2(i & 1, i >> 1) - 0.5) * uShadowTexel, p.z));
+  return sum / 4.0;
 }
 
 void main() {
