@@ -13,6 +13,11 @@
 namespace desktoptest {
 namespace {
 
+// The scene the executable is tested on, and where its sky, wall and floor are in the
+// picture (fractions of the width and height from the top left).
+const std::string kScene = "Room";
+constexpr float kSky[] = {0.5f, 0.05f}, kWall[] = {0.2f, 0.28f}, kFloor[] = {0.2f, 0.85f};
+
 struct Outcome {
   int exitCode = -1;
   std::string output;  // standard output and error together
@@ -53,14 +58,14 @@ std::vector<sd::TraceJson> WithoutRealTime(const std::string& trace) {
 
 TEST(SixdoorsDesktop, TheScreenshotShowsTheScene) {
   const std::string file = TempFile("room.png");
-  const Outcome run = Sixdoors("--scene Room --frames 30 --screenshot " + Quoted(file));
+  const Outcome run = Sixdoors("--scene " + kScene + " --frames 30 --screenshot " + Quoted(file));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const sd::ImageData room = sd::LoadImageFile(file);
   std::remove(file.c_str());
   // The window has the project's screen size.
   ASSERT_EQ(room.width, 640);
   ASSERT_EQ(room.height, 360);
-  const Rgb sky = At(room, 0.5f, 0.05f), wall = At(room, 0.2f, 0.28f), floor = At(room, 0.2f, 0.85f);
+  const Rgb sky = At(room, kSky[0], kSky[1]), wall = At(room, kWall[0], kWall[1]), floor = At(room, kFloor[0], kFloor[1]);
   EXPECT_GT(sky.b, sky.r + 0.4f) << "sky";
   EXPECT_GT(wall.r, wall.g + 0.25f) << "wall";
   EXPECT_GT(floor.g, floor.r + 0.1f) << "floor";
@@ -70,7 +75,7 @@ TEST(SixdoorsDesktop, TheScreenshotShowsTheScene) {
 TEST(SixdoorsDesktop, AScenarioTracesAsTheHeadlessRunButForRealTime) {
   const std::string scenario = Quoted(kContent + "/look_around.json");
   const std::string desktopTrace = TempFile("desktop.jsonl"), headlessTrace = TempFile("headless.jsonl");
-  const std::string common = " --scene Room --device-language English --scenario " + scenario + " --trace ";
+  const std::string common = " --scene " + kScene + " --device-language English --scenario " + scenario + " --trace ";
   const Outcome desktop = Sixdoors(common + Quoted(desktopTrace));
   const Outcome headless = Sixdoors("--headless" + common + Quoted(headlessTrace));
   ASSERT_EQ(desktop.exitCode, 0) << desktop.output;
