@@ -1,9 +1,8 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/JsonFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 namespace sd {
 
@@ -216,16 +215,7 @@ class ControllerReader {
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& fullPath, const std::string& asset) {
   const std::string label = "assets/" + asset;
-  std::ifstream in(fullPath);
-  if (!in) throw LoadError(label + ": cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json doc;
-  try {
-    doc = Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(label + ": malformed JSON: " + e.what());
-  }
+  const Json doc = ReadJsonFile(fullPath, label);
   AnimatorController controller = ControllerReader(label).Read(doc);
   controller.asset = asset;
   return std::make_shared<const AnimatorController>(std::move(controller));

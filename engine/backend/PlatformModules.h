@@ -1,5 +1,5 @@
 #pragma once
-// The platform a game scene expects: input, UI, rendering model and the outside services.
+// The platform a game scene expects: input, UI, physics, rendering model and the outside services.
 // Modules that add themselves on first use (tweens, animation, audio, saves) are not listed.
 #include "engine/core/Engine.h"
 #include "engine/services/ServiceOptions.h"

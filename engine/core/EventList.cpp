@@ -28,22 +28,29 @@ EventCall BindEventCall(GameObject& target, std::string_view componentType, std:
   return call;
 }
 
+EventEntry ReadEventEntry(const Json& e, LoadContext& ctx) {
+  if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + e.dump());
+  for (auto& [key, value] : e.items())
+    if (key != "target" && key != "component" && key != "call" && key != "arg")
+      ctx.Fail("unknown key \"" + key + "\" (expected target, component, call, arg)");
+  for (const char* key : {"target", "component", "call"})
+    if (!e.contains(key) || !e[key].is_string()) ctx.Fail(std::string("expected a text \"") + key + "\"");
+  EventEntry entry;
+  entry.target = ctx.FindObject(e["target"].get<std::string>());
+  if (!entry.target) ctx.Fail("no object at path '" + e["target"].get<std::string>() + "'");
+  entry.component = e["component"].get<std::string>();
+  entry.call = e["call"].get<std::string>();
+  entry.arg = e.contains("arg") ? &e["arg"] : nullptr;
+  return entry;
+}
+
 void FieldCodec<EventList>::Read(const Json& j, EventList& v, LoadContext& ctx) {
   if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + j.dump());
   EventList list;
   for (size_t i = 0; i < j.size(); ++i) {
     LoadScope scope(ctx, "[" + std::to_string(i) + "]");
-    const Json& e = j[i];
-    if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + e.dump());
-    for (auto& [key, value] : e.items())
-      if (key != "target" && key != "component" && key != "call" && key != "arg")
-        ctx.Fail("unknown key \"" + key + "\" (expected target, component, call, arg)");
-    for (const char* key : {"target", "component", "call"})
-      if (!e.contains(key) || !e[key].is_string()) ctx.Fail(std::string("expected a text \"") + key + "\"");
-    GameObject* target = ctx.FindObject(e["target"].get<std::string>());
-    if (!target) ctx.Fail("no object at path '" + e["target"].get<std::string>() + "'");
-    const Json* arg = e.contains("arg") ? &e["arg"] : nullptr;
-    list.Add(BindEventCall(*target, e["component"].get<std::string>(), e["call"].get<std::string>(), arg, ctx));
+    const EventEntry e = ReadEventEntry(j[i], ctx);
+    list.Add(BindEventCall(*e.target, e.component, e.call, e.arg, ctx));
   }
   v = std::move(list);
 }

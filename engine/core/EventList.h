@@ -33,6 +33,15 @@ class EventList {
 EventCall BindEventCall(GameObject& target, std::string_view componentType, std::string_view operation,
                         const Json* arg, LoadContext& ctx);
 
+// One {"target", "component", "call", "arg"} entry of an event list, checked.
+struct EventEntry {
+  GameObject* target = nullptr;
+  std::string component;
+  std::string call;
+  const Json* arg = nullptr;  // null when the entry gives none
+};
+EventEntry ReadEventEntry(const Json& e, LoadContext& ctx);
+
 template <>
 struct FieldCodec<EventList> {
   static void Read(const Json& j, EventList& v, LoadContext& ctx);

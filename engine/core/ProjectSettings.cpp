@@ -1,11 +1,10 @@
 #include "engine/core/ProjectSettings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonFile.h"
 
 namespace sd {
 
@@ -31,16 +30,7 @@ ProjectSettings ProjectSettings::Defaults() {
 }
 
 ProjectSettings ProjectSettings::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": cannot read the project settings");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text.str(), nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(path + ": malformed JSON: " + e.what());
-  }
+  const nlohmann::json j = ReadJsonFile(path, path);
   ProjectSettings s;
   auto fail = [&](const std::string& key, const std::string& expected) -> void {
     throw LoadError(path + ": \"" + key + "\": expected " + expected);

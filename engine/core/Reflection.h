@@ -66,6 +66,19 @@ class TypeBuilder {
     type_.fields.push_back(MakeField(std::move(name), member, true));
     return *this;
   }
+  // A designer-set field whose read value `check(value, ctx)` vets first (calling ctx.Fail on a bad one).
+  template <class T, class Check>
+  TypeBuilder& field(std::string name, T C::*member, Check check) {
+    FieldInfo f = MakeField(std::move(name), member, true);
+    f.read = [member, check](Component& c, const Json& j, LoadContext& ctx) {
+      T value{};
+      FieldCodec<T>::Read(j, value, ctx);
+      check(value, ctx);
+      static_cast<C&>(c).*member = std::move(value);
+    };
+    type_.fields.push_back(std::move(f));
+    return *this;
+  }
   template <class T>
   TypeBuilder& state(std::string name, T C::*member) {
     type_.fields.push_back(MakeField(std::move(name), member, false));

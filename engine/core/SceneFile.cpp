@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Reflection.h"
 
 namespace sd {
@@ -61,18 +60,6 @@ struct PendingFields {
   std::string where;  // file: object 'path': component TYPE
 };
 
-Json ParseJsonFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(path + ": malformed JSON: " + e.what());
-  }
-}
-
 std::string JoinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
@@ -84,7 +71,7 @@ class Builder {
   StagedScene Build(const std::string& path, const std::string& sceneName) {
     StagedScene scene;
     scene.name = sceneName;
-    const Json& doc = Keep(ParseJsonFile(path));
+    const Json& doc = Keep(ReadJsonFile(path, path));
     FileContext& ctx = NewContext();
     ctx.sceneRoots = &scene.roots;
     ctx.where = path;
@@ -220,7 +207,7 @@ class Builder {
     if (!fs::is_regular_file(prefabFile)) Fail(file, label, "prefab \"" + prefab + "\" not found (expected " + prefabFile + ")");
     if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
       Fail(file, label, "prefab \"" + prefab + "\" contains itself");
-    const Json& doc = Keep(ParseJsonFile(prefabFile));
+    const Json& doc = Keep(ReadJsonFile(prefabFile, prefabFile));
     const Json& objects = ObjectList(doc, prefabFile);
     if (objects.size() != 1) throw LoadError(prefabFile + ": a prefab holds exactly one root object");
     if (!objects[0].is_object() || !objects[0].contains("name") || !objects[0]["name"].is_string())

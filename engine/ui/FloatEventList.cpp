@@ -40,28 +40,19 @@ void FieldCodec<FloatEventList>::Read(const Json& j, FloatEventList& v, LoadCont
   FloatEventList list;
   for (size_t i = 0; i < j.size(); ++i) {
     LoadScope scope(ctx, "[" + std::to_string(i) + "]");
-    const Json& e = j[i];
-    if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + e.dump());
-    for (auto& [key, value] : e.items())
-      if (key != "target" && key != "component" && key != "call" && key != "arg")
-        ctx.Fail("unknown key \"" + key + "\" (expected target, component, call, arg)");
-    for (const char* key : {"target", "component", "call"})
-      if (!e.contains(key) || !e[key].is_string()) ctx.Fail(std::string("expected a text \"") + key + "\"");
-    GameObject* target = ctx.FindObject(e["target"].get<std::string>());
-    if (!target) ctx.Fail("no object at path '" + e["target"].get<std::string>() + "'");
-    const ComponentType* type = TypeRegistry::Get().Find(e["component"].get<std::string>());
-    const OpInfo* op = type ? type->op(e["call"].get<std::string>()) : nullptr;
-    if (!e.contains("arg") && op && op->arity == 1) {
+    const EventEntry e = ReadEventEntry(j[i], ctx);
+    const ComponentType* type = TypeRegistry::Get().Find(e.component);
+    const OpInfo* op = type ? type->op(e.call) : nullptr;
+    if (!e.arg && op && op->arity == 1) {
       // Bound once with 0, so an operation whose argument is not a number fails here.
       const Json zero = 0.0;
       try {
-        list.Add({BindEventCall(*target, type->name, op->name, &zero, ctx), op});
+        list.Add({BindEventCall(*e.target, type->name, op->name, &zero, ctx), op});
       } catch (const LoadError&) {
         ctx.Fail(type->name + "." + op->name + " does not take a number, so it cannot receive the value (give it an \"arg\")");
       }
     } else {
-      const Json* arg = e.contains("arg") ? &e["arg"] : nullptr;
-      list.Add({BindEventCall(*target, e["component"].get<std::string>(), e["call"].get<std::string>(), arg, ctx), nullptr});
+      list.Add({BindEventCall(*e.target, e.component, e.call, e.arg, ctx), nullptr});
     }
   }
   v = std::move(list);

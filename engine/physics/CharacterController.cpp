@@ -1,0 +1,186 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/PrimitiveColliders.h"
+
+namespace sd {
+
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 4;
+constexpr float kTiny = 1e-6f;
+
+// How far to stop short along a sweep so as to stay `skin` off a surface met at this angle.
+float TravelKeepingSkin(const SweepHit& hit, Vec3 direction, float skin, float limit) {
+  const float approach = std::max(-glm::dot(direction, hit.normal), 0.05f);
+  return Clamp(hit.distance - skin / approach, 0, limit);
+}
+
+void CheckSlopeLimit(const float& value, LoadContext& ctx) {
+  if (!(value >= 0 && value <= 90)) ctx.Fail("expected an angle from 0 to 90 degrees, got " + Json(value).dump());
+}
+
+}  // namespace
+
+ColliderShape CharacterController::shape() const {
+  return ScaledCapsule(std::abs(radius), height, glm::abs(transform().lossyScale()));
+}
+
+// The capsule stays upright whatever the object's rotation.
+ColliderPose CharacterController::pose() const { return {transform().TransformPoint(center), Quat(1, 0, 0, 0)}; }
+
+void CharacterController::OnEnable() {
+  grounded_ = false;
+  Collider::OnEnable();
+}
+
+float CharacterController::Skin() const { return std::max(skinWidth, 1e-4f); }
+
+bool CharacterController::Walkable(Vec3 normal) const {
+  return normal.y > 0 && normal.y >= std::cos(glm::radians(slopeLimit)) - 1e-4f;
+}
+
+void CharacterController::Move(Vec3 motion) {
+  if (!IsFinite(motion)) {
+    engine().Log(LogLevel::Error, "CharacterController.Move: refused a NaN or infinite motion", &gameObject());
+    return;
+  }
+  auto* physics = engine().module<PhysicsModule>();
+  if (!physics || !inWorld()) {
+    engine().Log(LogLevel::Warning, "CharacterController.Move called on a controller that is switched off", &gameObject());
+    return;
+  }
+  PhysicsWorld& world = physics->world();
+  world.Sync(*this);
+  const Vec3 start = pose().position;
+  const Vec3 from = Depenetrate(world, start);
+
+  const bool sideways = motion.x * motion.x + motion.z * motion.z > kTiny * kTiny;
+  const bool followGround = grounded_ && sideways && motion.y <= 0;
+  const float lift = followGround && stepOffset > 0 ? Rise(world, from, stepOffset) : 0;
+  Landing landing = Attempt(world, from, motion, lift, followGround);
+  // A step that lands on a steep face, or higher than a step may be, was a slope or a
+  // wall climbed: take the move without it.
+  if (lift > 0 && (landing.steep || landing.position.y - from.y > stepOffset + 1e-4f))
+    landing = Attempt(world, from, motion, 0, followGround);
+
+  grounded_ = landing.grounded;
+  transform().setPosition(transform().position() + (landing.position - start));
+  world.Place(*this, landing.position);
+}
+
+CharacterController::Landing CharacterController::Attempt(PhysicsWorld& world, Vec3 start, Vec3 motion, float lift,
+                                                          bool followGround) {
+  const float skin = Skin();
+  Vec3 p = start;
+  if (lift > 0) p.y += lift;  // measured by the caller; a move that steps never goes up itself
+  else if (motion.y > 0) p.y += Rise(world, p, motion.y);
+  p = Slide(world, p, {motion.x, 0, motion.z}, true, nullptr);
+
+  // Down: back by the lift and by the move's own descent; walking on from the ground, also
+  // down onto a lower step.
+  Landing landing;
+  const float descent = lift + std::max(-motion.y, 0.0f);
+  const float reach = descent + (followGround ? stepOffset : 0);
+  if (reach <= 0) {
+    landing.position = p;
+    return landing;
+  }
+  const Vec3 down{0, -1, 0};
+  SweepHit hit;
+  if (!world.Sweep(*this, p, p + down * (reach + skin), hit)) {
+    landing.position = p + down * descent;
+    return landing;
+  }
+  // Standing on something higher than a step above where the move began is not standing.
+  const float footing = hit.point.y - (start.y - shape().height / 2);
+  if (Walkable(hit.surfaceNormal) && hit.normal.y > 0 && (lift == 0 || footing <= stepOffset + 1e-3f)) {
+    landing.position = p + down * TravelKeepingSkin(hit, down, skin, reach);
+    landing.grounded = true;
+    return landing;
+  }
+  // Too steep (or too high) to stand on: the descent slides down along it.
+  const float travelled = TravelKeepingSkin(hit, down, skin, descent);
+  p += down * travelled;
+  bool touchedGround = false;
+  landing.position = Slide(world, p, down * (descent - travelled), false, &touchedGround);
+  landing.grounded = touchedGround;
+  landing.steep = true;
+  return landing;
+}
+
+float CharacterController::Rise(PhysicsWorld& world, Vec3 at, float distance) {
+  const Vec3 up{0, 1, 0};
+  SweepHit hit;
+  if (!world.Sweep(*this, at, at + up * (distance + Skin()), hit)) return distance;
+  return TravelKeepingSkin(hit, up, Skin(), distance);
+}
+
+Vec3 CharacterController::Slide(PhysicsWorld& world, Vec3 at, Vec3 motion, bool walls, bool* touchedGround) {
+  const float skin = Skin();
+  Vec3 remaining = motion;
+  Vec3 previousPlane{0, 0, 0};
+  for (int i = 0; i < kSlideIterations; ++i) {
+    const float length = glm::length(remaining);
+    if (length < kTiny) break;
+    const Vec3 direction = remaining / length;
+    SweepHit hit;
+    if (!world.Sweep(*this, at, at + direction * (length + skin), hit)) {
+      at += remaining;
+      break;
+    }
+    const float travel = TravelKeepingSkin(hit, direction, skin, length);
+    at += direction * travel;
+    remaining = direction * (length - travel);
+    if (touchedGround && Walkable(hit.surfaceNormal)) *touchedGround = true;
+    // A walkable surface is followed (up a ramp or over a small bump); a steep one blocks
+    // like a wall when walking, so it is never climbed.
+    Vec3 plane = hit.normal;
+    if (walls && !Walkable(hit.normal)) {
+      const Vec3 flat{plane.x, 0, plane.z};
+      if (glm::length(flat) > kTiny) plane = glm::normalize(flat);
+    }
+    remaining -= plane * glm::dot(remaining, plane);
+    // In a corner, go along the crease rather than back into the first surface.
+    if (glm::dot(remaining, previousPlane) < -kTiny) {
+      const Vec3 crease = glm::cross(previousPlane, plane);
+      const float creaseLength = glm::length(crease);
+      remaining = creaseLength > kTiny ? crease * (glm::dot(remaining, crease) / (creaseLength * creaseLength)) : Vec3(0);
+    }
+    previousPlane = plane;
+  }
+  return at;
+}
+
+Vec3 CharacterController::Depenetrate(PhysicsWorld& world, Vec3 at) {
+  // A capsule grown or placed into a solid (standing up from a crouch) is pushed out,
+  // deepest overlap first, to its skin's distance.
+  for (int i = 0; i < kDepenetrationIterations; ++i) {
+    world.Penetrations(*this, at, penetrations_);
+    if (penetrations_.empty()) break;
+    const Penetration& deepest = *std::max_element(
+        penetrations_.begin(), penetrations_.end(), [](const Penetration& x, const Penetration& y) { return x.depth < y.depth; });
+    at += deepest.normal * (deepest.depth + Skin());
+  }
+  return at;
+}
+
+void CharacterController::Reflect(TypeBuilder<CharacterController>& t) {
+  t.field("height", &CharacterController::height, CheckPositive)
+      .field("radius", &CharacterController::radius, CheckPositive)
+      .field("center", &CharacterController::center)
+      .field("skinWidth", &CharacterController::skinWidth, CheckPositive)
+      .field("stepOffset", &CharacterController::stepOffset, CheckNotNegative)
+      .field("slopeLimit", &CharacterController::slopeLimit, CheckSlopeLimit)
+      .state("isGrounded", &CharacterController::grounded_);
+}
+
+SD_REGISTER_COMPONENT(CharacterController)
+
+}  // namespace sd

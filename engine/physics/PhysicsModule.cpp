@@ -1,0 +1,19 @@
+#include "engine/physics/PhysicsModule.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerEvents.h"
+
+namespace sd {
+
+PhysicsModule::PhysicsModule() : world_(std::make_unique<PhysicsWorld>()), triggers_(std::make_unique<TriggerEvents>()) {}
+
+PhysicsModule::~PhysicsModule() = default;
+
+void PhysicsModule::OnFrameBegin() { world_->SyncAll(); }
+
+void PhysicsModule::OnFixedStep(float) {
+  world_->SyncAll();
+  triggers_->Step(*world_, Engine::Current());
+}
+
+}  // namespace sd
