@@ -18,8 +18,6 @@ class RenderTarget {
 
   unsigned framebuffer() const { return framebuffer_; }
   unsigned texture() const { return texture_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
 
  private:
   void Allocate(bool smooth);
