@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -78,6 +79,26 @@ class FlowTest : public ::testing::Test {
       if (event.empty() || j["event"] == event) out.push_back(std::move(j));
     }
     return out;
+  }
+  // The frames of the trace's lines that match.
+  std::vector<long long> FramesWhere(const std::function<bool(const sd::TraceJson&)>& match) const {
+    std::vector<long long> out;
+    for (auto& e : Events())
+      if (match(e)) out.push_back(e["frame"]);
+    return out;
+  }
+  // The frames in which an object was shown (or hidden).
+  std::vector<long long> ShownAt(const std::string& object, bool value = true) const {
+    return FramesWhere([&](const sd::TraceJson& e) {
+      return e["event"] == "active" && e["object"] == object && !e.contains("component") && e["value"] == value;
+    });
+  }
+  // A component's fields and inspectable state, as a dump shows them.
+  sd::TraceJson StateOf(const std::string& path, const std::string& type) {
+    const sd::TraceJson dump = engine().Dump(Object(path));
+    for (auto& c : dump["components"])
+      if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " on " + path);
   }
   // The calls of one outside service, in order.
   std::vector<std::string> ServiceCalls(const std::string& service) const {
