@@ -95,6 +95,7 @@ struct DebugStart {
   bool editor;
   bool controllerSwitched;  // off and on again in the frame after the start
 };
+void PrintTo(const DebugStart& c, std::ostream* os) { *os << c.name; }
 
 class DebugStartTest : public GameStartTest, public ::testing::WithParamInterface<DebugStart> {};
 

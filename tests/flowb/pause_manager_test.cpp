@@ -49,6 +49,7 @@ struct Case {
   std::vector<void (*)(PauseManager&)> ops;
   Shown expected;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PauseOperations : public PauseManagerTest, public ::testing::WithParamInterface<Case> {};
 

@@ -15,6 +15,7 @@ struct Outcome {
   std::vector<std::string> calls;
   int framesToEnd;  // from the frame of the request
 };
+void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
 
 class ReviewTest : public FlowTest, public ::testing::WithParamInterface<Outcome> {
  protected:
