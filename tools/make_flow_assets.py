@@ -138,7 +138,7 @@ def tile(colour, shape):
 
     def pixel(x, y):
         u, v = (x + 0.5) / 48 - 0.5, (y + 0.5) / 48 - 0.5
-        inside = {"circle": math.hypot(u, v) < 0.25, "diamond": abs(u) + abs(v) < 0.3, "bars": abs(u) < 0.25 and int((v + 0.5) * 8) % 2 == 0}[shape]
+        inside = {"circle": math.hypot(u, v) < 0.25, "diamond": abs(u) + abs(v) < 0.3, "bars": abs(u) < 0.25 and abs(v) < 0.3 and int((v + 0.5) * 10) % 2 == 1}[shape]
         p = base(x, y)
         return (240, 240, 240, 255) if inside and p[3] else p
 

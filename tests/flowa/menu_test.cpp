@@ -90,6 +90,24 @@ TEST(MenuTimeline, PlayFadesTheMusicStopsTheAmbienceAndLoadsTheGameTwoSecondsLat
   EXPECT_TRUE(run.Errors().empty()) << run.Errors().front();
 }
 
+TEST(MenuTimeline, BothWaitsCountGameTimeWhileTheFadesDoNot) {
+  FlowRun run("Menu");
+  run.Frames(1);
+  run.engine().SetTimeScale(0.5f);
+  run.RunUntil(3.9);
+  EXPECT_FALSE(run.Object(kMainMenu).activeSelf());
+  run.RunUntil(4.1);
+  EXPECT_TRUE(run.Object(kMainMenu).activeSelf());
+
+  const double tapped = run.realTime();
+  run.Tap("Canvas_Menu/MainMenu/Button_PLAY");
+  run.RunUntil(tapped + 2 + kFrame);
+  EXPECT_FLOAT_EQ(run.Overlay().color.a, 1);  // the fade to black is on unscaled time
+  EXPECT_EQ(run.engine().activeSceneName(), "Menu");
+  run.RunUntil(tapped + 4 + kFrame);
+  EXPECT_EQ(run.engine().activeSceneName(), "Game");
+}
+
 TEST(MenuTimeline, EveryVisitAsksForTheBannerAgainAndTheMusicRisesFromSilence) {
   FlowRun run("Menu", FlowOptions::AdsReady());
   run.RunUntil(2.5);
