@@ -76,11 +76,14 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
 
   CLI::App app{"Six Doors: a first-person exploration game.\n"
                "Exit codes: 0 done, 1 the content, scene, scenario or trace file is bad, 2 a bad command line."};
-  app.add_flag("--headless", line.headless,
+  CLI::Option* headless = app.add_flag("--headless", line.headless,
                "Run with no window and no sound device, at a fixed step; needs --frames, --seconds or a scenario "
                "with a quit step");
   app.add_option("--scene", run.scene, "The first scene: a scene's name, or the path of a scene file")
       ->type_name("NAME")->capture_default_str();
+  app.add_option("--screenshot", line.screenshot, "In the window: write frame --frames as a PNG file, then quit")
+      ->excludes(headless)
+      ->type_name("FILE");
   app.add_option("--frames", frames, "Stop after this many frames")->check(WholeNumber(1, 1'000'000'000'000))->type_name("N");
   app.add_option("--seconds", run.seconds, "Stop after the first frame whose real time reaches this many seconds")
       ->check(kPositiveSeconds)

@@ -7,6 +7,7 @@
 
 struct CommandLine {
   bool headless = false;
+  std::string screenshot;  // --screenshot FILE, desktop runs only
   std::string content;  // --content as given; empty: beside the executable or the source tree
   sd::RunOptions run;   // everything else; run.contentDir is left to the caller
 };

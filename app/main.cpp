@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentDir.h"
+#include "engine/backend/desktop/RunDesktop.h"
 #include "engine/backend/headless/RunHeadless.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +17,6 @@ int main(int argc, char** argv) {
               << " (expected scenes/ and assets/project.json)\n";
     return sd::kRunFailed;
   }
-  if (!line.headless) {
-    std::cerr << "error: the desktop window is not built yet; run with --headless\n";
-    return sd::kRunFailed;
-  }
-  return sd::RunHeadless(line.run);
+  if (line.headless) return sd::RunHeadless(line.run);
+  return sd::RunDesktop(line.run, line.screenshot);
 }

@@ -5,7 +5,9 @@
 // Routing: a press goes to the topmost image that catches the pointer under it; the
 // control is the nearest PointerHandler on that image's object or above it. Down, up
 // and click go to that control (click when the release is over the same control), drags
-// to the nearest handler that HandlesDrag, enter and exit to every handler on the way up.
+// to the nearest handler that HandlesDrag (past the drag threshold, or from the first
+// move when it took the press itself and DragsFromPress), enter and exit to every
+// handler on the way up.
 // A control that is not interactable (itself or through a canvas group) gets nothing,
 // and the press does not reach what lies below either.
 #include "engine/core/Math.h"
@@ -28,6 +30,9 @@ class PointerHandler {
   virtual bool IsInteractable() const { return true; }
   // Whether the control follows a drag (the drag then stops being a click elsewhere).
   virtual bool HandlesDrag() const { return false; }
+  // Whether a drag of a press this control took starts with the first move rather than
+  // past the drag threshold (joysticks and touchpads follow the finger from the press).
+  virtual bool DragsFromPress() const { return false; }
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
   virtual void OnPointerDown(const PointerEvent&) {}

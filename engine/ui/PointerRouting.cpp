@@ -114,7 +114,8 @@ void UiModule::PointerMove(int pointerId, Vec2 position) {
   p.position = position;
   UpdateHover(pointerId, p, HitTest(position));
   if (!p.pressed || !p.drag.alive()) return;
-  if (!p.dragging && glm::length(position - p.pressPosition) >= kDragThreshold) {
+  const bool followsFromPress = p.press.raw() == p.drag.raw() && dynamic_cast<PointerHandler*>(p.drag.raw())->DragsFromPress();
+  if (!p.dragging && (followsFromPress || glm::length(position - p.pressPosition) >= kDragThreshold)) {
     p.dragging = true;
     // A drag taken by another control (a scroll view over a button) is no longer a press.
     if (p.press.alive() && p.press.raw() != p.drag.raw()) {

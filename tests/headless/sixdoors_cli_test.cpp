@@ -81,7 +81,6 @@ TEST(SixdoorsCommandLine, RunsThatCannotStartSayWhy) {
        "bad scenario: " + kContent + "/bad_path_scenario.json: steps[1] (dump): no object at path 'Nobody'"},
       {"--headless " + kFixtureContent + " --scene Plain", 2, "a headless run needs --frames N, --seconds S or a scenario with a quit step"},
       {"--headless --frames 1 --content " + Quoted(kContent + "/scenes"), 1, "no game content found in"},
-      {"--frames 1 " + kFixtureContent + " --scene Plain", 1, "the desktop window is not built yet; run with --headless"},
   };
   for (const Case& c : cases) {
     const Outcome run = Sixdoors(c.args);

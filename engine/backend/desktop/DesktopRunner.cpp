@@ -1,0 +1,79 @@
+#include "engine/backend/desktop/DesktopRunner.h"
+
+#include <algorithm>
+
+#include "engine/backend/desktop/SceneRenderer.h"
+#include "engine/backend/desktop/ScreenshotFile.h"
+
+namespace sd {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A stall (a scene load, a dragged window) must not throw the game clock far ahead.
+constexpr double kLongestFrame = 0.25;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
+DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
+    : settings_(std::move(settings)), created_(Clock::now()), headless_(settings_.run, std::move(scenario)) {
+  WindowSettings window = settings_.window;
+  if (settings_.uncapped) window.vsync = false;
+  window_ = std::make_unique<DesktopWindow>(window);
+  renderer_ = std::make_unique<SceneRenderer>(engine());
+}
+
+DesktopRunner::~DesktopRunner() = default;
+
+void DesktopRunner::Start() {
+  headless_.Start();
+  frameLimit_ = settings_.fixedStep ? headless_.frameLimit() : settings_.run.frames;
+  lastFrame_ = Clock::now();
+}
+
+bool DesktopRunner::LimitReached() {
+  const TimeState& time = engine().time();
+  if (frameLimit_ && time.frameCount >= *frameLimit_) return true;
+  return !settings_.fixedStep && settings_.run.seconds && time.realtimeSinceStartup >= *settings_.run.seconds;
+}
+
+double DesktopRunner::FrameDelta() {
+  const Clock::time_point now = Clock::now();
+  const double passed = SecondsBetween(lastFrame_, now);
+  lastFrame_ = now;
+  // The first frame's wait was the start-up, not game time.
+  if (settings_.fixedStep || engine().time().frameCount == 0) return settings_.run.step;
+  return std::min(passed, kLongestFrame);
+}
+
+bool DesktopRunner::Step() {
+  if (end_) return false;
+  if (window_->PollEvents().closeRequested) engine().Quit();
+  if (!engine().quitRequested() && !LimitReached()) {
+    engine().Frame(FrameDelta());
+    const int width = window_->drawableWidth(), height = window_->drawableHeight();
+    renderer_->Render(width, height);
+    if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)
+      WritePngFile(settings_.screenshotFile, window_->ReadBackBuffer());
+    window_->Present();
+    if (firstFrameSeconds_ == 0) firstFrameSeconds_ = SecondsBetween(created_, Clock::now());
+    pacer_.Wait(settings_.uncapped ? -1 : engine().time().targetFrameRate);
+  }
+  if (!engine().quitRequested() && !LimitReached()) return true;
+  if (engine().quitRequested()) engine().trace().Emit("quit", std::vector<TraceField>{});
+  end_ = engine().quitRequested() ? RunEnd::Quit : RunEnd::FrameLimit;
+  return false;
+}
+
+RunEnd DesktopRunner::Run() {
+  while (Step()) {
+  }
+  return *end_;
+}
+
+}  // namespace sd

@@ -1,0 +1,105 @@
+// epoxy first: it must come before any SDL or GL header.
+#include <epoxy/gl.h>
+
+#include "engine/backend/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/backend/desktop/DesktopError.h"
+
+namespace sd {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw DesktopError(what + ": " + SDL_GetError()); }
+
+// A fact about the machine, not the game: it goes to standard error, not to the engine's log and trace.
+void Warn(const std::string& text) { std::cerr << "[warning] " << text << '\n'; }
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL's video (is there a display?)");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot open a " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " window");
+  }
+  fullscreen_ = settings.fullscreen;
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("cannot create an OpenGL 3.3 core context");
+  }
+  if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0)
+    Warn(std::string("no swap control (") + SDL_GetError() + "): frames are paced by the frame-rate target alone");
+}
+
+DesktopWindow::~DesktopWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowEvents DesktopWindow::PollEvents() {
+  WindowEvents events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) events.closeRequested = true;
+    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
+  }
+  return events;
+}
+
+void DesktopWindow::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    return Warn(std::string("cannot switch the full screen ") + (on ? "on" : "off") + ": " + SDL_GetError());
+  fullscreen_ = on;
+}
+
+void DesktopWindow::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+int DesktopWindow::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int DesktopWindow::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+ImageData DesktopWindow::ReadBackBuffer() const {
+  ImageData image;
+  image.width = drawableWidth();
+  image.height = drawableHeight();
+  const size_t row = static_cast<size_t>(image.width) * 4;
+  std::vector<uint8_t> bottomUp(row * image.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  // OpenGL's rows start at the bottom; images start at the top.
+  image.rgba.resize(bottomUp.size());
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(bottomUp.data() + (image.height - 1 - y) * row, row, image.rgba.data() + y * row);
+  return image;
+}
+
+void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace sd

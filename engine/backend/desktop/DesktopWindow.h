@@ -1,0 +1,52 @@
+#pragma once
+// The game's window: SDL2 with an OpenGL 3.3 core context. The close button asks the
+// game to quit; F11 switches between the window and the full screen.
+#include <string>
+
+#include "engine/render/ImageFile.h"
+
+struct SDL_Window;
+
+namespace sd {
+
+struct WindowSettings {
+  std::string title = "Six Doors";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;  // false: present as fast as frames come (benchmarks)
+};
+
+struct WindowEvents {
+  bool closeRequested = false;
+};
+
+class DesktopWindow {
+ public:
+  // Opens the window and makes its context current; throws DesktopError saying why not.
+  explicit DesktopWindow(const WindowSettings& settings);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Handles the events waiting since the last call (F11, resizes) and reports a close.
+  WindowEvents PollEvents();
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  void Resize(int width, int height);
+
+  // The size of the drawing surface in pixels (it can differ from the window's on high-DPI screens).
+  int drawableWidth() const;
+  int drawableHeight() const;
+
+  // The back buffer as drawn so far this frame, rows from the top; call before Present.
+  ImageData ReadBackBuffer() const;
+  void Present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+};
+
+}  // namespace sd

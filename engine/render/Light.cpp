@@ -1,0 +1,15 @@
+#include "engine/render/Light.h"
+
+namespace sd {
+
+void Light::Reflect(TypeBuilder<Light>& t) {
+  t.field("color", &Light::color).field("intensity", &Light::intensity).field("shadows", &Light::shadows);
+}
+
+void Light::OnValidate(LoadContext& ctx) {
+  if (!(intensity >= 0)) ctx.Fail("field 'intensity': expected 0 or more, got " + Json(intensity).dump());
+}
+
+SD_REGISTER_COMPONENT(Light)
+
+}  // namespace sd

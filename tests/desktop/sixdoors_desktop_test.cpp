@@ -1,0 +1,123 @@
+// `sixdoors` in a window: the screenshot of a scene, the trace of a scenario (the same as
+// the headless run's but for real time), and the errors of the desktop's own flags.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Trace.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+// The scene the executable is tested on, and where its sky, wall and floor are in the
+// picture (fractions of the width and height from the top left).
+const std::string kScene = "Room";
+constexpr float kSky[] = {0.5f, 0.05f}, kWall[] = {0.2f, 0.28f}, kFloor[] = {0.2f, 0.85f};
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+Outcome Sixdoors(const std::string& args) {
+  const std::string command = Quoted(SIXDOORS_EXECUTABLE) + " --content " + Quoted(kContent) + " " + args + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every line of the trace without its real time.
+std::vector<sd::TraceJson> WithoutRealTime(const std::string& trace) {
+  std::vector<sd::TraceJson> out;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    sd::TraceJson j = sd::TraceJson::parse(line);
+    j.erase("rt");
+    out.push_back(std::move(j));
+  }
+  return out;
+}
+
+TEST(SixdoorsDesktop, TheScreenshotShowsTheScene) {
+  const std::string file = TempFile("room.png");
+  const Outcome run = Sixdoors("--scene " + kScene + " --frames 30 --screenshot " + Quoted(file));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const sd::ImageData room = sd::LoadImageFile(file);
+  std::remove(file.c_str());
+  // The window has the project's screen size.
+  ASSERT_EQ(room.width, 640);
+  ASSERT_EQ(room.height, 360);
+  const Rgb sky = At(room, kSky[0], kSky[1]), wall = At(room, kWall[0], kWall[1]), floor = At(room, kFloor[0], kFloor[1]);
+  EXPECT_GT(sky.b, sky.r + 0.4f) << "sky";
+  EXPECT_GT(wall.r, wall.g + 0.25f) << "wall";
+  EXPECT_GT(floor.g, floor.r + 0.1f) << "floor";
+  EXPECT_GT(floor.g, floor.b + 0.1f) << "floor";
+}
+
+TEST(SixdoorsDesktop, AScenarioTracesAsTheHeadlessRunButForRealTime) {
+  const std::string scenario = Quoted(kContent + "/look_around.json");
+  const std::string desktopTrace = TempFile("desktop.jsonl"), headlessTrace = TempFile("headless.jsonl");
+  const std::string common = " --scene " + kScene + " --device-language English --scenario " + scenario + " --trace ";
+  const Outcome desktop = Sixdoors(common + Quoted(desktopTrace));
+  const Outcome headless = Sixdoors("--headless" + common + Quoted(headlessTrace));
+  ASSERT_EQ(desktop.exitCode, 0) << desktop.output;
+  ASSERT_EQ(headless.exitCode, 0) << headless.output;
+  const auto desktopLines = WithoutRealTime(ReadFile(desktopTrace)), headlessLines = WithoutRealTime(ReadFile(headlessTrace));
+  std::remove(desktopTrace.c_str());
+  std::remove(headlessTrace.c_str());
+  EXPECT_EQ(desktopLines, headlessLines);
+  // The scenario ran: two dumps, the slower time, the quit at frame 12.
+  auto count = [&](const char* event) {
+    return std::count_if(desktopLines.begin(), desktopLines.end(), [&](const sd::TraceJson& j) { return j["event"] == event; });
+  };
+  EXPECT_EQ(count("dump"), 2);
+  EXPECT_EQ(count("timescale"), 1);
+  ASSERT_FALSE(desktopLines.empty());
+  EXPECT_EQ(desktopLines.back()["event"], "quit");
+  EXPECT_EQ(desktopLines.back()["frame"], 12);
+}
+
+TEST(SixdoorsDesktop, BadDesktopRunsSayWhy) {
+  struct Case {
+    std::string args;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--scene Room --screenshot x.png", 2, "--screenshot needs --frames N"},
+      {"--headless --scene Room --frames 1 --screenshot x.png", 2, "--headless excludes --screenshot"},
+      {"--scene Room --frames 1 --screenshot " + Quoted(kContent + "/no_such_folder/x.png"), 1,
+       "cannot write the screenshot " + kContent + "/no_such_folder/x.png"},
+      {"--scene Room --frames 20 --screenshot " + Quoted(TempFile("never.png")) + " --scenario " +
+           Quoted(kContent + "/look_around.json"),
+       1, "the game quit at frame 12, before frame 20; no screenshot was taken"},
+      {"--scene Nowhere --frames 1", 1, "no scene \"Nowhere\""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Sixdoors(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+  }
+  EXPECT_NE(Sixdoors("--help").output.find("  --screenshot FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace desktoptest
