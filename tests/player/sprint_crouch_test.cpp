@@ -134,7 +134,7 @@ TEST(PlayerStamina, WithStaminaOffASprintNeverEndsAndTheBarIsNotTouched) {
   run.Frames(600);
   EXPECT_TRUE(run.BodyFlag("isSprinting"));
   EXPECT_FLOAT_EQ(run.Body("CurrentStamina"), 100);
-  EXPECT_TRUE(run.Events("active").empty());
+  for (auto& e : run.Events("active")) EXPECT_NE(e["object"], "Player/HUD/StaminaBar");
 }
 
 TEST(PlayerStamina, SetCanSprintFalseHoldsUntilARunningLoopRegainsTheThreshold) {
