@@ -13,6 +13,7 @@ void MouseLook::Reflect(TypeBuilder<MouseLook>& t) {
   t.field("UseMobileInput", &MouseLook::UseMobileInput)
       .field("DebugForceStopMouseLook", &MouseLook::DebugForceStopMouseLook)
       .field("VirtualCamera", &MouseLook::VirtualCamera)
+      .field("LookTouchpad", &MouseLook::LookTouchpad)
       .field("Sensitivity", &MouseLook::Sensitivity)
       .field("maxLookAngleUp", &MouseLook::maxLookAngleUp)
       .field("maxLookAngleDown", &MouseLook::maxLookAngleDown)
@@ -54,9 +55,10 @@ void MouseLook::Update() {
 
 void MouseLook::ReadLookInput() {
   if (UseMobileInput) {
-    // The on-screen touchpad arrives with the touch controls; until then a phone does not look.
-    InputX = 0;
-    InputY = 0;
+    // Scaled frame time: touch look stops while the game is paused.
+    const float factor = Sensitivity * SensitivityZoomMultiplier * OptionsSensitivity_Multiplier * Time::deltaTime();
+    InputX = LookTouchpad->Horizontal() * factor;
+    InputY = LookTouchpad->Vertical() * factor;
   } else {
     // The mouse gives this frame's motion already: no frame time, and neither multiplier.
     InputX = Input::GetAxis("Mouse X") * Sensitivity;

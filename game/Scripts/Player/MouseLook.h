@@ -3,6 +3,7 @@
 // about its own horizontal axis (pitch), from the mouse or the on-screen touchpad,
 // directly or with a smoothing lag.
 #include "engine/core/Reflection.h"
+#include "engine/input/touch/OnScreenTouchpad.h"
 
 class MouseLook : public sd::Component {
   SD_COMPONENT(MouseLook)
@@ -13,6 +14,7 @@ class MouseLook : public sd::Component {
   bool UseMobileInput = false;
   bool DebugForceStopMouseLook = false;
   sd::Ref<sd::Transform> VirtualCamera;
+  sd::Ref<sd::OnScreenTouchpad> LookTouchpad;
   float Sensitivity = 5;
   float maxLookAngleUp = 85;
   float maxLookAngleDown = 80;

@@ -14,6 +14,7 @@ void PlayerMovement::Reflect(TypeBuilder<PlayerMovement>& t) {
   t.field("UseMobileInput", &PlayerMovement::UseMobileInput)
       .field("SprintAction", &PlayerMovement::SprintAction)
       .field("CrouchAction", &PlayerMovement::CrouchAction)
+      .field("MoveJoystick", &PlayerMovement::MoveJoystick)
       .field("WalkSpeed", &PlayerMovement::WalkSpeed)
       .field("HeadBobGo", &PlayerMovement::HeadBobGo)
       .field("WalkBobSpeed", &PlayerMovement::WalkBobSpeed)
@@ -185,9 +186,8 @@ void PlayerMovement::GroundTestAndMove(float dt) {
 
 void PlayerMovement::ReadMoveInput() {
   if (UseMobileInput) {
-    // The on-screen joystick arrives with the touch controls; until then a phone does not move.
-    MoveX = 0;
-    MoveZ = isForcingSprint ? 1.0f : 0.0f;
+    MoveX = MoveJoystick->Horizontal();
+    MoveZ = isForcingSprint ? 1.0f : MoveJoystick->Vertical();
   } else {
     MoveX = Input::GetAxis("Horizontal");
     MoveZ = Input::GetAxis("Vertical");

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/InputActionFields.h"
+#include "engine/input/touch/OnScreenJoystick.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@ class PlayerMovement : public sd::Component {
   bool UseMobileInput = false;
   sd::InputActionReference SprintAction;
   sd::InputActionReference CrouchAction;
+  sd::Ref<sd::OnScreenJoystick> MoveJoystick;
   float WalkSpeed = 1.5f;
   sd::Ref<sd::Transform> HeadBobGo;
   float WalkBobSpeed = 10;

@@ -13,6 +13,7 @@ void SimpleInteractManager::Reflect(TypeBuilder<SimpleInteractManager>& t) {
       .field("LayerMaskToDetect", &SimpleInteractManager::LayerMaskToDetect)
       .field("rayMaxDistance", &SimpleInteractManager::rayMaxDistance)
       .field("isDebugInteraction", &SimpleInteractManager::isDebugInteraction)
+      .field("Button_Interact", &SimpleInteractManager::Button_Interact)
       .field("CanvasGroup_ButtonInteract", &SimpleInteractManager::CanvasGroup_ButtonInteract)
       .field("Crosshair_Image", &SimpleInteractManager::Crosshair_Image)
       .field("Sprite_Circle", &SimpleInteractManager::Sprite_Circle)
@@ -28,6 +29,7 @@ void SimpleInteractManager::Reflect(TypeBuilder<SimpleInteractManager>& t) {
 void SimpleInteractManager::Start() {
   UseMobileInput = GetComponent<MouseLook>()->UseMobileInput;
   if (Application::isMobilePlatform()) UseMobileInput = true;
+  Button_Interact->Disable();
   Crosshair_OriginalScale = Crosshair_Image->transform().localScale();
   StartSequence(RayLoop());
 }
@@ -36,10 +38,16 @@ void SimpleInteractManager::Start() {
 Sequence SimpleInteractManager::RayLoop() {
   while (true) {
     if (CheckIfRaycastHitInteractableItem()) {
-      if (!isButtonInteractShowing) isButtonInteractShowing = true;
+      if (!isButtonInteractShowing) {
+        Button_Interact->Enable();
+        isButtonInteractShowing = true;
+      }
       SetCrosshairInteraction(true);
     } else {
-      if (isButtonInteractShowing) isButtonInteractShowing = false;
+      if (isButtonInteractShowing) {
+        Button_Interact->Disable();
+        isButtonInteractShowing = false;
+      }
       RaycastedInteractiveItem = nullptr;
       SetCrosshairInteraction(false);
     }
@@ -71,7 +79,7 @@ void SimpleInteractManager::SetCrosshairInteraction(bool isInteraction) {
 }
 
 void SimpleInteractManager::Update() {
-  const bool pressed = Input::GetMouseButtonDown(0);
+  const bool pressed = UseMobileInput ? Button_Interact->GetButtonDown() : Input::GetMouseButtonDown(0);
   if (pressed) OnInteraction();
 }
 

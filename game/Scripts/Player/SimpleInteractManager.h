@@ -3,6 +3,7 @@
 // object in reach, shows the interact button and grows the crosshair; a tap on the button
 // (phone) or a left click (desktop) uses that object.
 #include "engine/core/Reflection.h"
+#include "engine/input/touch/OnScreenButton.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@ class SimpleInteractManager : public sd::Component {
   sd::LayerMask LayerMaskToDetect;
   float rayMaxDistance = 1.2f;
   bool isDebugInteraction = false;
+  sd::Ref<sd::OnScreenButton> Button_Interact;
   sd::Ref<sd::CanvasGroup> CanvasGroup_ButtonInteract;
   sd::Ref<sd::Image> Crosshair_Image;
   sd::Sprite Sprite_Circle;
