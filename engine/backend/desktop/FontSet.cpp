@@ -17,7 +17,8 @@ FontChoice FontForLanguage(std::string_view language, const FontFiles& files) {
 
 FontSet::FontSet(Engine& engine, FontFiles files) : engine_(engine), files_(std::move(files)) {
   ready_ = TTF_Init() == 0;
-  if (!ready_) engine_.Log(LogLevel::Error, std::string("text: SDL_ttf does not start (") + TTF_GetError() + "); labels are not drawn");
+  if (!ready_)
+    engine_.Log(LogLevel::Error, std::string("text: SDL_ttf does not start (") + TTF_GetError() + "); labels are not drawn");
 }
 
 FontSet::~FontSet() {
@@ -32,7 +33,8 @@ TTF_Font* FontSet::Open(const std::string& file) {
   if (!added) return slot->second;
   slot->second = TTF_OpenFont(file.c_str(), kOpeningSize);
   if (!slot->second)
-    engine_.Log(LogLevel::Error, "text: cannot open the font " + file + " (" + TTF_GetError() + "); labels in it are not drawn");
+    engine_.Log(LogLevel::Error,
+                "text: cannot open the font " + file + " (" + TTF_GetError() + "); labels in it are not drawn");
   return slot->second;
 }
 

@@ -30,11 +30,11 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.picture.texture);
 }
 
-const TextTexture* TextRenderer::Get(const Text& label, int wrapWidth) {
-  if (label.text.empty() || label.fontSize <= 0) return nullptr;
+const TextTexture* TextRenderer::Get(const std::string& text, int fontSize, TextAlignment alignment, int wrapWidth) {
+  if (text.empty() || fontSize <= 0) return nullptr;
   FontChoice font = FontForLanguage(Localization::CurrentLanguage(), fonts_.files());
   if (!scriptShaping_) font.script.clear();
-  Key key{font.file, font.script, label.fontSize, std::max(wrapWidth, 0), Column(label.alignment), label.text};
+  Key key{font.file, font.script, fontSize, std::max(wrapWidth, 0), Column(alignment), text};
   auto found = cache_.find(key);
   if (found == cache_.end()) {
     TextTexture picture;

@@ -25,9 +25,10 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // The label's picture, its lines wrapped at `wrapWidth` pixels (0: only at line breaks)
-  // and aligned as the label asks; null when the label is empty or its font is missing.
-  const TextTexture* Get(const Text& label, int wrapWidth);
+  // The picture of `text` at `fontSize` pixels, its lines wrapped at `wrapWidth` pixels
+  // (0: only at line breaks) and aligned as `alignment` asks; null when the text is empty
+  // or its font is missing.
+  const TextTexture* Get(const std::string& text, int fontSize, TextAlignment alignment, int wrapWidth);
   // Ends the frame's use of textures: those unused for a while are dropped.
   void EndFrame();
 

@@ -12,6 +12,7 @@ namespace sd {
 namespace {
 
 constexpr long long kDropUnusedSpritesAfter = 300;  // frames
+constexpr int kCardFontSize = 20;  // pixels
 
 // One quad per call, its corners made from the vertex number: no vertex buffer needed.
 const std::string kUiVertex = R"(#version 330 core
@@ -67,7 +68,8 @@ UiRenderer::UiRenderer(Engine& engine, FontFiles fonts)
       rectUniform_(program_.Uniform("uRect")),
       uvUniform_(program_.Uniform("uUv")),
       colorUniform_(program_.Uniform("uColor")),
-      text_(engine, std::move(fonts)) {
+      text_(engine, std::move(fonts)),
+      cards_(engine) {
   glGenVertexArrays(1, &vertexArray_);
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = Upload(1, 1, white);
@@ -103,6 +105,14 @@ void UiRenderer::DrawQuad(unsigned texture, const ScreenRect& rect, Vec2 uvMin, 
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
+void UiRenderer::DrawLabel(const std::string& text, int fontSize, TextAlignment alignment, const ScreenRect& rect,
+                           Color color) {
+  const TextTexture* label = text_.Get(text, fontSize, alignment, static_cast<int>(std::round(rect.size().x)));
+  if (!label) return;
+  const Vec2 size(static_cast<float>(label->width), static_cast<float>(label->height));
+  DrawQuad(label->texture, Aligned(rect, alignment, size), {0, 0}, {1, 1}, color);
+}
+
 void UiRenderer::Render(int width, int height) {
   if (!ui_) return;
   ui_->CollectDrawList(items_);
@@ -125,10 +135,12 @@ void UiRenderer::Render(int width, int height) {
       DrawQuad(TextureOf(item.image->sprite), item.visibleRect, item.uvMin, item.uvMax, item.color);
       continue;
     }
-    const TextTexture* label = text_.Get(*item.text, static_cast<int>(std::round(item.rect.size().x)));
-    if (!label) continue;
-    const Vec2 size(static_cast<float>(label->width), static_cast<float>(label->height));
-    DrawQuad(label->texture, Aligned(item.rect, item.text->alignment, size), {0, 0}, {1, 1}, item.color);
+    DrawLabel(item.text->text, item.text->fontSize, item.text->alignment, item.rect, item.color);
+  }
+  for (const CardPanel& panel : cards_.Panels()) {
+    DrawQuad(white_, panel.rect, {0, 0}, {1, 1}, panel.color);
+    const Color ink = panel.card ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};  // the banner is light
+    DrawLabel(panel.label, kCardFontSize, TextAlignment::Center, panel.rect, ink);
   }
 
   glDisable(GL_BLEND);

@@ -2,7 +2,8 @@
 // Draws the UI module's draw list over the 3D view: root canvases in their sorting order
 // (so a fade overlay on a high order covers everything), each image as a quad of its
 // colour, sprite and fill, each label as its text texture aligned in its rect, all tinted
-// by their canvas groups' alpha. It also keeps the UI laid out on the window's size.
+// by their canvas groups' alpha; then the outside services' banner and cards on top. It
+// also keeps the UI laid out on the window's size.
 //
 //   ui.MatchWindow(width, height);   // before the engine's frame
 //   ui.Render(width, height);        // after the scene renderer's
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/desktop/DesktopCards.h"
 #include "engine/backend/desktop/ShaderProgram.h"
 #include "engine/backend/desktop/TextRenderer.h"
 #include "engine/ui/Sprite.h"
@@ -31,6 +33,7 @@ class UiRenderer {
   void Render(int width, int height);
 
   TextRenderer& text() { return text_; }
+  const DesktopCards& cards() const { return cards_; }
 
  private:
   struct SpriteTexture {
@@ -41,6 +44,7 @@ class UiRenderer {
 
   unsigned TextureOf(const Sprite& sprite);
   void DrawQuad(unsigned texture, const ScreenRect& rect, Vec2 uvMin, Vec2 uvMax, Color color);
+  void DrawLabel(const std::string& text, int fontSize, TextAlignment alignment, const ScreenRect& rect, Color color);
   void DropUnusedSprites();
 
   UiModule* ui_;
@@ -49,6 +53,7 @@ class UiRenderer {
   unsigned vertexArray_ = 0;
   unsigned white_ = 0;  // the texture of an image without a sprite
   TextRenderer text_;
+  DesktopCards cards_;
   std::map<const ImageData*, SpriteTexture> sprites_;
   std::vector<UiDrawItem> items_;
   long long frame_ = 0;
