@@ -2,6 +2,7 @@
 // crouch (C) actions and the on-screen sprint control's operations.
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "game/Scripts/Player/PlayerMovement.h"
 #include "tests/player/PlayerFixture.h"
@@ -94,6 +95,15 @@ TEST(PlayerSprint, TheTestIsMadeOnceAtThePress) {
   run.Key("W", true);
   run.Frames(2);
   EXPECT_NEAR(Speed(run, 30), 3.0f, 0.01f);
+}
+
+TEST(PlayerSprint, FootstepsPitchUpATenthWhileSprinting) {
+  PlayerRun run = FreePlayer();
+  run.Place({0, 0.02f, -5});  // shallow water: a footstep's pitch is 1 there
+  run.Frames(5);
+  StartSprinting(run);
+  run.Get<PlayerMovement>("Player").PlayFootstep();
+  EXPECT_FLOAT_EQ(run.Get<sd::AudioSource>("Player/Footsteps").pitch(), 1.1f);
 }
 
 TEST(PlayerSprint, AStaminaOfExactlyTheThresholdAllowsASprint) {

@@ -4,6 +4,7 @@
 
 #include "engine/backend/desktop/SceneRenderer.h"
 #include "engine/backend/desktop/ScreenshotFile.h"
+#include "engine/backend/desktop/UiRenderer.h"
 
 namespace sd {
 
@@ -26,6 +27,8 @@ DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
   if (settings_.uncapped) window.vsync = false;
   window_ = std::make_unique<DesktopWindow>(window);
   renderer_ = std::make_unique<SceneRenderer>(engine());
+  ui_ = std::make_unique<UiRenderer>(engine());
+  ui_->MatchWindow(window_->drawableWidth(), window_->drawableHeight());
 }
 
 DesktopRunner::~DesktopRunner() = default;
@@ -55,9 +58,11 @@ bool DesktopRunner::Step() {
   if (end_) return false;
   if (window_->PollEvents().closeRequested) engine().Quit();
   if (!engine().quitRequested() && !LimitReached()) {
-    engine().Frame(FrameDelta());
     const int width = window_->drawableWidth(), height = window_->drawableHeight();
+    ui_->MatchWindow(width, height);  // the frame lays the UI out on the window as it is now
+    engine().Frame(FrameDelta());
     renderer_->Render(width, height);
+    ui_->Render(width, height);
     if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)
       WritePngFile(settings_.screenshotFile, window_->ReadBackBuffer());
     window_->Present();

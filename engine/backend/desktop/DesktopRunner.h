@@ -1,8 +1,8 @@
 #pragma once
-// The desktop backend: the game in a window, drawn by the scene renderer. It runs the
-// same set-up as a headless run (engine, scenario player, first scene, trace); given a
-// scenario, every frame is the same fixed step too, so the trace is the headless one.
-// Without a scenario, frames take the time that really passed.
+// The desktop backend: the game in a window, drawn by the scene renderer with the UI
+// over it. It runs the same set-up as a headless run (engine, scenario player, first
+// scene, trace); given a scenario, every frame is the same fixed step too, so the trace
+// is the headless one. Without a scenario, frames take the time that really passed.
 //
 //   DesktopRunner runner(settings, LoadScenarioFile(path, settings.run.step));
 //   runner.Start();   // opens the window, checks the scenario, loads the first scene
@@ -19,6 +19,7 @@
 namespace sd {
 
 class SceneRenderer;
+class UiRenderer;
 
 struct DesktopSettings {
   HeadlessSettings run;        // engine, first scene, step, frame and seconds limits, trace
@@ -44,6 +45,7 @@ class DesktopRunner {
 
   Engine& engine() { return headless_.engine(); }
   DesktopWindow& window() { return *window_; }
+  UiRenderer& ui() { return *ui_; }
   // Seconds from the runner's construction to the first frame on screen; 0 before it.
   double firstFrameSeconds() const { return firstFrameSeconds_; }
 
@@ -56,6 +58,7 @@ class DesktopRunner {
   HeadlessRunner headless_;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<UiRenderer> ui_;
   FramePacer pacer_;
   std::chrono::steady_clock::time_point lastFrame_;
   std::optional<long long> frameLimit_;
