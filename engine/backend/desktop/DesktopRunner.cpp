@@ -1,9 +1,13 @@
 #include "engine/backend/desktop/DesktopRunner.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenALOutput.h"
 #include "engine/backend/desktop/SceneRenderer.h"
 #include "engine/backend/desktop/ScreenshotFile.h"
+#include "engine/input/InputModule.h"
 
 namespace sd {
 
@@ -22,6 +26,8 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
     : settings_(std::move(settings)), created_(Clock::now()), headless_(settings_.run, std::move(scenario)) {
+  // Before the window: its libraries start threads, and the choice must come before OpenAL's first call.
+  OpenALOutput::ChooseDriver();
   WindowSettings window = settings_.window;
   if (settings_.uncapped) window.vsync = false;
   window_ = std::make_unique<DesktopWindow>(window);
@@ -32,6 +38,7 @@ DesktopRunner::~DesktopRunner() = default;
 
 void DesktopRunner::Start() {
   headless_.Start();
+  AttachSound();
   frameLimit_ = settings_.fixedStep ? headless_.frameLimit() : settings_.run.frames;
   lastFrame_ = Clock::now();
 }
@@ -53,9 +60,16 @@ double DesktopRunner::FrameDelta() {
 
 bool DesktopRunner::Step() {
   if (end_) return false;
-  if (window_->PollEvents().closeRequested) engine().Quit();
+  WindowEvents events = window_->PollEvents();
+  if (events.closeRequested) engine().Quit();
   if (!engine().quitRequested() && !LimitReached()) {
+    if (settings_.liveInput) {
+      auto& pending = engine().pendingInput();
+      pending.insert(pending.end(), events.input.begin(), events.input.end());
+    }
     engine().Frame(FrameDelta());
+    AttachSound();
+    if (settings_.liveInput) window_->ApplyCursor(InputModule::Of(engine()).cursor());
     const int width = window_->drawableWidth(), height = window_->drawableHeight();
     renderer_->Render(width, height);
     if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)
@@ -68,6 +82,18 @@ bool DesktopRunner::Step() {
   if (engine().quitRequested()) engine().trace().Emit("quit", std::vector<TraceField>{});
   end_ = engine().quitRequested() ? RunEnd::Quit : RunEnd::FrameLimit;
   return false;
+}
+
+void DesktopRunner::AttachSound() {
+  if (soundAttached_) return;
+  AudioSystem* audio = engine().module<AudioSystem>();
+  if (!audio) return;
+  soundAttached_ = true;
+  try {
+    audio->SetOutput(OpenALOutput::OpenDefault());
+  } catch (const std::runtime_error& e) {
+    std::cerr << "[warning] sound: " << e.what() << "; the game runs without sound\n";
+  }
 }
 
 RunEnd DesktopRunner::Run() {
