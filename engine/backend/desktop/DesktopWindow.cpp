@@ -65,12 +65,11 @@ WindowEvents DesktopWindow::PollEvents() {
                    drawable.y / static_cast<float>(std::max(windowHeight, 1))};
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // F11 is the window's key, not the game's.
+    const bool f11 = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F11;
     if (e.type == SDL_QUIT) events.closeRequested = true;
-    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-      if (!e.key.repeat) SetFullscreen(!fullscreen_);
-    } else if (e.type != SDL_KEYUP || e.key.keysym.sym != SDLK_F11) {
-      input_->Translate(e, scale, drawable, events.input);
-    }
+    else if (!f11) input_->Translate(e, scale, drawable, events.input);
+    else if (e.type == SDL_KEYDOWN && !e.key.repeat) SetFullscreen(!fullscreen_);
   }
   return events;
 }
