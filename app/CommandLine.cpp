@@ -122,6 +122,8 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
     app.exit(e);
     return sd::kRunBadUsage;
   }
+  // In a window the player closes an advert; runs that nobody watches close it by themselves.
+  if (!line.headless && run.scenarioFile.empty() && app.count("--ads-card-frames") == 0) run.services.adsCardFrames = 0;
   if (!frames.empty()) run.frames = static_cast<long long>(Whole(frames));
   if (!seed.empty()) run.seed = Whole(seed);
   if (!memory.empty()) run.deviceMemoryMb = static_cast<int>(Whole(memory));

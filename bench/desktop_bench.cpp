@@ -1,5 +1,5 @@
 // The desktop's speed: frames a second at 1280x720 with no cap, at each quality level, on
-// the desktop fixtures' room, and the time from start (the runner's creation: engine,
+// PlayerTest, and the time from start (the runner's creation: engine,
 // window, OpenGL context, shaders, scene) to the first frame on screen. It needs a
 // display; on a machine without one:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/normal/bench/desktop_bench --benchmark_min_time=0.01
@@ -13,13 +13,13 @@
 
 namespace {
 
-const std::string kContent = SIXDOORS_SOURCE_CONTENT_DIR "/../tests/fixtures/desktop";
+const std::string kContent = SIXDOORS_SOURCE_CONTENT_DIR;
 
-sd::DesktopSettings RoomAt720p() {
+sd::DesktopSettings PlayerTestAt720p() {
   sd::DesktopSettings settings;
   settings.run.engine.contentDir = kContent;
   settings.run.engine.project = sd::ProjectSettings::Load(kContent + "/assets/project.json");
-  settings.run.scene = "Room";
+  settings.run.scene = "PlayerTest";
   settings.fixedStep = true;
   settings.uncapped = true;
   settings.window.width = 1280;
@@ -28,9 +28,9 @@ sd::DesktopSettings RoomAt720p() {
 }
 
 // Null after reporting why the window cannot open.
-std::unique_ptr<sd::DesktopRunner> StartRoom(benchmark::State& state) {
+std::unique_ptr<sd::DesktopRunner> StartPlayerTest(benchmark::State& state) {
   try {
-    auto runner = std::make_unique<sd::DesktopRunner>(RoomAt720p());
+    auto runner = std::make_unique<sd::DesktopRunner>(PlayerTestAt720p());
     runner->Start();
     return runner;
   } catch (const sd::DesktopError& e) {
@@ -40,7 +40,7 @@ std::unique_ptr<sd::DesktopRunner> StartRoom(benchmark::State& state) {
 }
 
 void BM_DesktopFrame(benchmark::State& state) {
-  auto runner = StartRoom(state);
+  auto runner = StartPlayerTest(state);
   if (!runner) return;
   sd::QualitySettings::SetLevel(static_cast<int>(state.range(0)));
   runner->Step();  // the first frame uploads the meshes and makes the render targets
@@ -51,7 +51,7 @@ BENCHMARK(BM_DesktopFrame)->ArgName("quality")->Arg(0)->Arg(1)->Arg(2)->Unit(ben
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    auto runner = StartRoom(state);
+    auto runner = StartPlayerTest(state);
     if (!runner) return;
     runner->Step();
     state.SetIterationTime(runner->firstFrameSeconds());

@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
 "$root/tools/build.sh" normal
-exec "$root/build/normal/app/sixdoors" --headless --scene Sample --frames 180 --trace /dev/stdout "$@"
+exec "$root/build/normal/app/sixdoors" --scene PlayerTest "$@"

@@ -6,8 +6,17 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +37,35 @@ void ToAL(Vec3 v, float out[3]) {
   out[0] = v.x;
   out[1] = v.y;
   out[2] = -v.z;
+}
+
+// Set by the first OpenAL call this process makes through us: the driver is chosen from then on.
+std::atomic<bool> alStarted{false};
+
+// A probe that hangs (a sound server that never answers) counts as no device.
+constexpr auto kProbeTimeout = std::chrono::seconds(3);
+
+// Whether the default device opens, asked of a child process so that this one's OpenAL
+// stays untouched. The child's complaints go nowhere: the parent says what matters.
+bool DefaultDeviceOpensInChild() {
+  const pid_t child = fork();
+  if (child < 0) return true;  // cannot ask: let the real open try
+  if (child == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, STDERR_FILENO);
+    _exit(alcOpenDevice(nullptr) ? 0 : 1);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void LogWarning(const std::string& text) {
@@ -213,6 +251,7 @@ OpenALOutput::OpenALOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 OpenALOutput::~OpenALOutput() = default;
 
 std::unique_ptr<OpenALOutput> OpenALOutput::OpenLoopback() {
+  alStarted = true;
   auto impl = std::make_unique<Impl>();
   impl->loopback = true;
   impl->name = "OpenAL Soft loopback";
@@ -226,11 +265,23 @@ std::unique_ptr<OpenALOutput> OpenALOutput::OpenLoopback() {
   return std::unique_ptr<OpenALOutput>(new OpenALOutput(std::move(impl)));
 }
 
+bool OpenALOutput::ChooseDriver() {
+  static const bool realDevice = [] {
+    if (alStarted || DefaultDeviceOpensInChild()) return true;
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::cerr << "[warning] sound: no sound device opens; OpenAL Soft's null driver takes the sound, "
+                 "so the game runs silent\n";
+    return false;
+  }();
+  return realDevice;
+}
+
 std::unique_ptr<OpenALOutput> OpenALOutput::OpenDefault() {
+  alStarted = true;
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    // OpenAL Soft picks its driver once per process, so it cannot switch to its null
-    // driver now; an unrendered loopback device keeps the same state without sound.
+    // The driver is chosen for good now; an unrendered loopback device keeps the same
+    // state without sound.
     LogWarning("no sound device could be opened; the game runs without sound");
     auto output = OpenLoopback();
     output->impl_->name = "no device";
@@ -238,7 +289,7 @@ std::unique_ptr<OpenALOutput> OpenALOutput::OpenDefault() {
   }
   auto impl = std::make_unique<Impl>();
   impl->device = device;
-  impl->audible = true;
+  impl->audible = ChooseDriver();
   const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
   impl->name = name ? name : "default device";
   ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 1, 0};

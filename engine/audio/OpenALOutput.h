@@ -3,7 +3,9 @@
 // sources, applies each mixer's master volume as gain and its reverb parameters to an
 // EFX reverb that the mixer's sources send to.
 //
-//   Desktop:  AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenDefault());
+//   Desktop:  OpenALOutput::ChooseDriver();   // first, before any other OpenAL call or thread
+//             ...
+//             AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenDefault());
 //   Tests:    OpenALOutput& out = AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenLoopback());
 //             engine.Frame(dt); out.Render(samples);   // interleaved stereo floats
 #include <memory>
@@ -21,8 +23,16 @@ class OpenALOutput final : public AudioOutput {
   // A device that renders only when asked (48 kHz stereo float). Throws
   // std::runtime_error when OpenAL Soft cannot make one.
   static std::unique_ptr<OpenALOutput> OpenLoopback();
-  // The system's default device. Without one, it logs a warning once and mixes into a
-  // loopback device that nobody renders, so the game runs on without sound.
+  // OpenAL Soft takes its driver once per process, at the first call, and does not fall
+  // back by itself when the system's has no device. So this tries the default device in a
+  // child process and, when none opens, makes OpenAL Soft take its null driver (sound to
+  // nowhere) and says so once on standard error. Call it before any other OpenAL call and
+  // before the process starts threads; later calls return the first answer. True when a
+  // real device opens (or OpenAL was already in use, so that nothing could be chosen).
+  static bool ChooseDriver();
+  // The system's default device (the null driver's after ChooseDriver found none). When
+  // even that fails, it logs a warning and mixes into a loopback device that nobody
+  // renders, so the game runs on without sound.
   static std::unique_ptr<OpenALOutput> OpenDefault();
 
   ~OpenALOutput() override;

@@ -25,8 +25,10 @@ struct Outcome {
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
-Outcome Sixdoors(const std::string& args) {
-  const std::string command = Quoted(SIXDOORS_EXECUTABLE) + " --content " + Quoted(kContent) + " " + args + " 2>&1";
+// Runs the executable on the desktop fixtures, or with `content` empty on the game's own files.
+Outcome Sixdoors(const std::string& args, const std::string& content = kContent) {
+  const std::string contentFlag = content.empty() ? std::string() : " --content " + Quoted(content);
+  const std::string command = Quoted(SIXDOORS_EXECUTABLE) + contentFlag + " " + args + " 2>&1";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -93,6 +95,36 @@ TEST(SixdoorsDesktop, AScenarioTracesAsTheHeadlessRunButForRealTime) {
   ASSERT_FALSE(desktopLines.empty());
   EXPECT_EQ(desktopLines.back()["event"], "quit");
   EXPECT_EQ(desktopLines.back()["frame"], 12);
+}
+
+TEST(SixdoorsDesktop, PlayerTestIsSeenAndWalkedAsHeadless) {
+  const std::string file = TempFile("playertest.png");
+  const Outcome shot = Sixdoors("--scene PlayerTest --frames 30 --screenshot " + Quoted(file), "");
+  ASSERT_EQ(shot.exitCode, 0) << shot.output;
+  const sd::ImageData picture = sd::LoadImageFile(file);
+  std::remove(file.c_str());
+  const Rgb sky = At(picture, 0.5f, 0.1f), wall = At(picture, 0.1f, 0.45f), floor = At(picture, 0.5f, 0.92f);
+  EXPECT_GT(sky.b, sky.r + 0.2f) << "sky";
+  EXPECT_LT(wall.r + wall.g + wall.b, 0.9f) << "the dark wall on the left";
+  EXPECT_GT(floor.r + floor.g + floor.b, 1.5f) << "the light floor";
+
+  const std::string scenario = Quoted(kContent + "/playertest_walk.json");
+  const std::string desktopTrace = TempFile("pt-desktop.jsonl"), headlessTrace = TempFile("pt-headless.jsonl");
+  const std::string common = " --scene PlayerTest --device-language English --scenario " + scenario + " --trace ";
+  const Outcome desktop = Sixdoors(common + Quoted(desktopTrace), "");
+  const Outcome headless = Sixdoors("--headless" + common + Quoted(headlessTrace), "");
+  ASSERT_EQ(desktop.exitCode, 0) << desktop.output;
+  ASSERT_EQ(headless.exitCode, 0) << headless.output;
+  const auto desktopLines = WithoutRealTime(ReadFile(desktopTrace)), headlessLines = WithoutRealTime(ReadFile(headlessTrace));
+  std::remove(desktopTrace.c_str());
+  std::remove(headlessTrace.c_str());
+  EXPECT_EQ(desktopLines, headlessLines);
+  std::vector<sd::TraceJson> dumps;
+  for (auto& line : desktopLines)
+    if (line["event"] == "dump") dumps.push_back(line["transform"]);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_NE(dumps[0]["position"], dumps[1]["position"]) << "the player walked";
+  EXPECT_NE(dumps[0]["rotation"], dumps[1]["rotation"]) << "and turned";
 }
 
 TEST(SixdoorsDesktop, BadDesktopRunsSayWhy) {

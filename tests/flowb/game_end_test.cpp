@@ -41,7 +41,7 @@ class GameEndTest : public FlowTest {
     while (frame() < last) Frame();
   }
   std::vector<long long> Saves(const std::string& key) const {
-    return FramesWhere([&](auto& e) { return e["event"] == "save" && e["key"] == key; });
+    return FramesWhere([&](auto& e) { return e["event"] == "save" && e.value("key", "") == key; });
   }
   std::vector<long long> Logged(const std::string& text) const {
     return FramesWhere([&](auto& e) { return e["event"] == "log" && e["text"] == text; });
@@ -72,7 +72,7 @@ TEST_F(GameEndTest, RunsItsStepsOnTimeAndTheEndButtonsComeEightSecondsAndTwoFram
 
   RunTo(e + 180);
   EXPECT_EQ(ShownAt("Canvas_EndGame"), std::vector<long long>{e + 180});
-  EXPECT_EQ(FramesWhere([](auto& x) { return x["event"] == "active" && x["component"] == "VolumetricAudioSource"; }),
+  EXPECT_EQ(FramesWhere([](auto& x) { return x["event"] == "active" && x.value("component", "") == "VolumetricAudioSource"; }),
             std::vector<long long>{e + 180});
   // The congratulations grow from nothing.
   EXPECT_LT(Object("Canvas_EndGame/CongratulationsText").transform().localScale().x, 0.1f);

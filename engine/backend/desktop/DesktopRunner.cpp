@@ -1,10 +1,15 @@
 #include "engine/backend/desktop/DesktopRunner.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenALOutput.h"
 #include "engine/backend/desktop/SceneRenderer.h"
 #include "engine/backend/desktop/ScreenshotFile.h"
 #include "engine/backend/desktop/UiRenderer.h"
+#include "engine/input/InputModule.h"
+#include "engine/services/Services.h"
 
 namespace sd {
 
@@ -23,6 +28,8 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
     : settings_(std::move(settings)), created_(Clock::now()), headless_(settings_.run, std::move(scenario)) {
+  // Before the window: its libraries start threads, and the choice must come before OpenAL's first call.
+  OpenALOutput::ChooseDriver();
   WindowSettings window = settings_.window;
   if (settings_.uncapped) window.vsync = false;
   window_ = std::make_unique<DesktopWindow>(window);
@@ -35,6 +42,7 @@ DesktopRunner::~DesktopRunner() = default;
 
 void DesktopRunner::Start() {
   headless_.Start();
+  AttachSound();
   frameLimit_ = settings_.fixedStep ? headless_.frameLimit() : settings_.run.frames;
   lastFrame_ = Clock::now();
 }
@@ -56,11 +64,15 @@ double DesktopRunner::FrameDelta() {
 
 bool DesktopRunner::Step() {
   if (end_) return false;
-  if (window_->PollEvents().closeRequested) engine().Quit();
+  WindowEvents events = window_->PollEvents();
+  if (events.closeRequested) engine().Quit();
   if (!engine().quitRequested() && !LimitReached()) {
     const int width = window_->drawableWidth(), height = window_->drawableHeight();
     ui_->MatchWindow(width, height);  // the frame lays the UI out on the window as it is now
+    if (settings_.liveInput) QueueLiveInput(events.input);
     engine().Frame(FrameDelta());
+    AttachSound();
+    if (settings_.liveInput) window_->ApplyCursor(InputModule::Of(engine()).cursor());
     renderer_->Render(width, height);
     ui_->Render(width, height);
     if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)
@@ -73,6 +85,35 @@ bool DesktopRunner::Step() {
   if (engine().quitRequested()) engine().trace().Emit("quit", std::vector<TraceField>{});
   end_ = engine().quitRequested() ? RunEnd::Quit : RunEnd::FrameLimit;
   return false;
+}
+
+void DesktopRunner::QueueLiveInput(const std::vector<InputEvent>& input) {
+  auto& pending = engine().pendingInput();
+  Services* services = engine().module<Services>();
+  Vec2 pointer = InputModule::Of(engine()).mousePosition();
+  for (const InputEvent& e : input) {
+    if (e.kind == InputEvent::Kind::Pointer) pointer = e.value;
+    // A click on a service's card (an advert, a consent form) closes it and reaches nothing below.
+    if (services && e.kind == InputEvent::Kind::MouseDown && e.name == "left") {
+      if (const std::optional<int> card = ui_->cards().CardAt(pointer)) {
+        services->CloseCard(*card);
+        continue;
+      }
+    }
+    pending.push_back(e);
+  }
+}
+
+void DesktopRunner::AttachSound() {
+  if (soundAttached_) return;
+  AudioSystem* audio = engine().module<AudioSystem>();
+  if (!audio) return;
+  soundAttached_ = true;
+  try {
+    audio->SetOutput(OpenALOutput::OpenDefault());
+  } catch (const std::runtime_error& e) {
+    std::cerr << "[warning] sound: " << e.what() << "; the game runs without sound\n";
+  }
 }
 
 RunEnd DesktopRunner::Run() {

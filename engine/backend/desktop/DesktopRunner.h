@@ -3,6 +3,9 @@
 // over it. It runs the same set-up as a headless run (engine, scenario player, first
 // scene, trace); given a scenario, every frame is the same fixed step too, so the trace
 // is the headless one. Without a scenario, frames take the time that really passed.
+// With live input on, the player's keyboard, mouse and touches reach the game and the
+// cursor follows the game's state; sound goes to the system's device once the game uses
+// any (OpenAL Soft's null driver when there is none).
 //
 //   DesktopRunner runner(settings, LoadScenarioFile(path, settings.run.step));
 //   runner.Start();   // opens the window, checks the scenario, loads the first scene
@@ -27,6 +30,9 @@ struct DesktopSettings {
   WindowSettings window;
   std::string screenshotFile;  // a PNG of the last frame (run.frames), then the run ends
   bool uncapped = false;       // ignore the frame-rate target and the display's refresh (benchmarks)
+  // The player's input reaches the game. RunDesktop turns it on only without a scenario, so
+  // that a scenario's run stays the one its steps describe.
+  bool liveInput = false;
 };
 
 class DesktopRunner {
@@ -52,6 +58,10 @@ class DesktopRunner {
  private:
   double FrameDelta();
   bool LimitReached();
+  // Gives the audio module its device once the game has one (as the headless run, it is
+  // added on first use, so the order of the engine's modules stays the same).
+  void QueueLiveInput(const std::vector<InputEvent>& input);
+  void AttachSound();
 
   DesktopSettings settings_;
   std::chrono::steady_clock::time_point created_;  // before the engine: its set-up counts to the first frame
@@ -64,6 +74,7 @@ class DesktopRunner {
   std::optional<long long> frameLimit_;
   std::optional<RunEnd> end_;
   double firstFrameSeconds_ = 0;
+  bool soundAttached_ = false;
 };
 
 }  // namespace sd

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/backend/desktop/DesktopError.h"
+#include "engine/backend/desktop/DesktopInput.h"
 
 namespace sd {
 
@@ -21,7 +22,7 @@ void Warn(const std::string& text) { std::cerr << "[warning] " << text << '\n'; 
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+DesktopWindow::DesktopWindow(const WindowSettings& settings) : input_(std::make_unique<DesktopInput>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL's video (is there a display?)");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -55,12 +56,35 @@ DesktopWindow::~DesktopWindow() {
 
 WindowEvents DesktopWindow::PollEvents() {
   WindowEvents events;
+  events.input = std::move(pendingInput_);
+  pendingInput_.clear();
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const Vec2 drawable{static_cast<float>(drawableWidth()), static_cast<float>(drawableHeight())};
+  const Vec2 scale{drawable.x / static_cast<float>(std::max(windowWidth, 1)),
+                   drawable.y / static_cast<float>(std::max(windowHeight, 1))};
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // F11 is the window's key, not the game's.
+    const bool f11 = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F11;
     if (e.type == SDL_QUIT) events.closeRequested = true;
-    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
+    else if (!f11) input_->Translate(e, scale, drawable, events.input);
+    else if (e.type == SDL_KEYDOWN && !e.key.repeat) SetFullscreen(!fullscreen_);
   }
   return events;
+}
+
+void DesktopWindow::ApplyCursor(const CursorState& cursor) {
+  if (cursor == cursor_) return;
+  const bool locked = cursor.lockState == CursorLockMode::Locked;
+  // Relative mode hides the cursor and reports motion past the window's edges.
+  if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked)
+    Warn(std::string("cannot lock the cursor (") + SDL_GetError() + ")");
+  SDL_SetWindowGrab(window_, cursor.lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+  if (!locked) SDL_ShowCursor(cursor.visible ? SDL_ENABLE : SDL_DISABLE);
+  const Vec2 centre{static_cast<float>(drawableWidth()) / 2, static_cast<float>(drawableHeight()) / 2};
+  input_->SetLocked(locked, centre, pendingInput_);
+  cursor_ = cursor;
 }
 
 void DesktopWindow::SetFullscreen(bool on) {

@@ -1,8 +1,14 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context. The close button asks the
-// game to quit; F11 switches between the window and the full screen.
+// game to quit; F11 switches between the window and the full screen; the player's keys,
+// mouse and touches come out as the engine's input events, and the cursor follows the
+// state the game sets.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/InputEvent.h"
+#include "engine/input/Cursor.h"
 #include "engine/render/ImageFile.h"
 
 struct SDL_Window;
@@ -19,7 +25,10 @@ struct WindowSettings {
 
 struct WindowEvents {
   bool closeRequested = false;
+  std::vector<InputEvent> input;  // in the order they came
 };
+
+class DesktopInput;
 
 class DesktopWindow {
  public:
@@ -29,8 +38,10 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  // Handles the events waiting since the last call (F11, resizes) and reports a close.
+  // Handles the events waiting since the last call (F11, resizes) and reports a close and the input.
   WindowEvents PollEvents();
+  // Locked: relative mouse mode, the cursor hidden; Confined: kept in the window; None: free.
+  void ApplyCursor(const CursorState& cursor);
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   void Resize(int width, int height);
@@ -47,6 +58,9 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  std::unique_ptr<DesktopInput> input_;
+  std::vector<InputEvent> pendingInput_;  // made between polls (the pointer centred by a lock)
+  CursorState cursor_;                    // as applied to the window
 };
 
 }  // namespace sd

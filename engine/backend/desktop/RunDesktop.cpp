@@ -17,6 +17,8 @@ int RunDesktop(const RunOptions& options, const std::string& screenshotFile) {
     DesktopSettings settings;
     settings.run.engine = MakeEngineConfig(options);
     settings.run.engine.echoLog = true;
+    // Addresses open in the desktop's browser; the opener gets the address as its one argument, no shell.
+    settings.run.engine.urlOpener = "xdg-open";
     settings.run.scene = options.scene;
     settings.run.step = options.step;
     settings.run.frames = options.frames;
@@ -30,6 +32,7 @@ int RunDesktop(const RunOptions& options, const std::string& screenshotFile) {
       scenario = LoadScenarioFile(options.scenarioFile, options.step);
       settings.fixedStep = true;
     }
+    settings.liveInput = options.scenarioFile.empty();
     std::ofstream trace;
     if (!options.traceFile.empty()) {
       trace.open(options.traceFile, std::ios::binary | std::ios::trunc);

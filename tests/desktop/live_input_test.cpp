@@ -1,0 +1,80 @@
+// The player's keyboard and mouse in a real window: xdotool holds W and moves the mouse
+// (relatively: the test component locks the cursor) and clicks, and the object walks and turns.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "engine/core/Trace.h"
+#include "engine/input/InputModule.h"
+#include "tests/desktop/DesktopFixture.h"
+
+extern char** environ;
+
+namespace desktoptest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Starts xdotool with `args`; its pid, or -1.
+pid_t StartXdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  return posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
+}
+
+TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
+  sd::DesktopSettings settings = Settings("Drive", 0);
+  settings.run.frames.reset();
+  settings.fixedStep = false;
+  settings.liveInput = true;
+  std::ostringstream trace;
+  settings.run.trace = &trace;
+  sd::DesktopRunner runner(std::move(settings));
+  runner.Start();
+  // The window is up and the cursor locked once the first frames are through.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(runner.Step());
+
+  const pid_t xdotool = StartXdotool({"keydown", "w", "sleep", "0.3", "keyup", "w", "mousemove_relative", "--", "40",
+                                      "0", "sleep", "0.1", "click", "1", "sleep", "0.2"});
+  ASSERT_GT(xdotool, 0) << "cannot start xdotool";
+  int status = -1;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (waitpid(xdotool, &status, WNOHANG) == 0 && Clock::now() < deadline) ASSERT_TRUE(runner.Step());
+  // A few more frames take in the last events.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(runner.Step());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed or hung";
+
+  bool walked = false, turned = false, clicked = false;
+  std::istringstream lines(trace.str());
+  for (std::string line; std::getline(lines, line);) {
+    const sd::TraceJson j = sd::TraceJson::parse(line);
+    if (j["event"] != "drive") continue;
+    walked |= j["vertical"] == 1 && j["horizontal"] == 0;
+    turned |= j["mouseX"].get<double>() > 0;
+    clicked |= j["click"] == true;
+  }
+  EXPECT_TRUE(walked) << trace.str();
+  EXPECT_TRUE(turned) << trace.str();
+  EXPECT_TRUE(clicked) << trace.str();
+  // A locked pointer stays at the window's centre, however the mouse moves.
+  const sd::Vec2 pointer = sd::InputModule::Of(runner.engine()).mousePosition();
+  EXPECT_EQ(pointer.x, 160);
+  EXPECT_EQ(pointer.y, 90);
+
+  const sd::TraceJson dump = runner.engine().Dump(*runner.engine().Find("Driver"));
+  const auto& position = dump["transform"]["position"];
+  const auto& rotation = dump["transform"]["rotation"];
+  // 0.3 s of W at 2 m/s, then 40 pixels right: about 0.6 m forward, 8 degrees to the right.
+  EXPECT_GT(position[2].get<double>(), 0.2) << dump;
+  EXPECT_NEAR(position[0].get<double>(), 0, 1e-4) << dump;
+  EXPECT_NEAR(rotation[1].get<double>(), 8, 1e-3) << dump;
+}
+
+}  // namespace
+}  // namespace desktoptest
