@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes the placeholder sounds of the level's objects to game/assets/sounds/level/.
+
+The door buttons' press and the ladders' climb, as 8-bit mono WAV, built with the
+helpers of make_flow_assets.py. The output is the same on every run.
+Standard library only.
+"""
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+import make_flow_assets as flow  # noqa: E402
+
+SOUNDS = os.path.join(flow.ROOT, "sounds", "level")
+
+
+def climb(rate, seconds, rungs, seed):
+    """Hands and feet on metal rungs: a short ringing knock per rung, evenly spaced."""
+    noise = flow.Noise(seed)
+    out = []
+    for i in range(int(rate * seconds)):
+        t = i / rate
+        dt = t % (seconds / rungs)
+        knock = math.exp(-dt * 30) * (0.5 * math.sin(2 * math.pi * 640 * dt) + 0.3 * noise.next())
+        out.append(0.6 * knock)
+    return out
+
+
+def write_sounds():
+    os.makedirs(SOUNDS, exist_ok=True)
+    flow.SOUNDS = SOUNDS
+    flow.write_wav("button_press.wav", 11025, flow.tone(11025, 0.12, [700, 350], 0.6))
+    # As long as the climb itself, which is 1.3 s.
+    flow.write_wav("ladder_climb.wav", 8000, climb(8000, 1.3, 5, 11))
+
+
+if __name__ == "__main__":
+    write_sounds()
