@@ -110,52 +110,52 @@ class Builder {
     throw LoadError(file + ": object '" + path + "': " + what);
   }
 
-  void ReadTransformAndFlags(const Json& spec, GameObject& object, const std::string& file, const std::string& path,
+  void ReadTransformAndFlags(const Json& desc, GameObject& object, const std::string& file, const std::string& path,
                              FileContext& ctx) {
     FileContext scratch(project_, loader_.contentDir());
-    if (spec.contains("tag")) {
-      if (!spec["tag"].is_string()) Fail(file, path, "tag: expected a text");
-      const std::string tag = spec["tag"].get<std::string>();
+    if (desc.contains("tag")) {
+      if (!desc["tag"].is_string()) Fail(file, path, "tag: expected a text");
+      const std::string tag = desc["tag"].get<std::string>();
       if (!project_.HasTag(tag)) Fail(file, path, "tag: unknown tag \"" + tag + "\" (the tags are listed in project.json)");
       object.setTag(tag);
     }
-    if (spec.contains("layer")) {
-      if (!spec["layer"].is_string()) Fail(file, path, "layer: expected a layer name");
-      auto index = project_.LayerIndex(spec["layer"].get<std::string>());
-      if (!index) Fail(file, path, "layer: unknown layer \"" + spec["layer"].get<std::string>() + "\" (the layers are named in project.json)");
+    if (desc.contains("layer")) {
+      if (!desc["layer"].is_string()) Fail(file, path, "layer: expected a layer name");
+      auto index = project_.LayerIndex(desc["layer"].get<std::string>());
+      if (!index) Fail(file, path, "layer: unknown layer \"" + desc["layer"].get<std::string>() + "\" (the layers are named in project.json)");
       object.setLayer(*index);
     }
-    if (spec.contains("active")) {
-      if (!spec["active"].is_boolean()) Fail(file, path, "active: expected true or false");
-      object.SetActive(spec["active"].get<bool>());
+    if (desc.contains("active")) {
+      if (!desc["active"].is_boolean()) Fail(file, path, "active: expected true or false");
+      object.SetActive(desc["active"].get<bool>());
     }
     scratch.where = file + ": object '" + path + "': ";
-    if (spec.contains("position")) {
+    if (desc.contains("position")) {
       LoadScope s(scratch, "position");
       Vec3 p;
-      FieldCodec<Vec3>::Read(spec["position"], p, scratch);
+      FieldCodec<Vec3>::Read(desc["position"], p, scratch);
       object.transform().setLocalPosition(p);
     }
-    if (spec.contains("rotation")) {
+    if (desc.contains("rotation")) {
       LoadScope s(scratch, "rotation");
       Quat q;
-      FieldCodec<Quat>::Read(spec["rotation"], q, scratch);
+      FieldCodec<Quat>::Read(desc["rotation"], q, scratch);
       object.transform().setLocalRotation(q);
     }
-    if (spec.contains("scale")) {
+    if (desc.contains("scale")) {
       LoadScope s(scratch, "scale");
       Vec3 v;
-      FieldCodec<Vec3>::Read(spec["scale"], v, scratch);
+      FieldCodec<Vec3>::Read(desc["scale"], v, scratch);
       object.transform().setLocalScale(v);
     }
     (void)ctx;
   }
 
-  void BuildChildren(const Json& spec, GameObject& object, const std::string& file, const std::string& path,
+  void BuildChildren(const Json& desc, GameObject& object, const std::string& file, const std::string& path,
                      FileContext& ctx) {
-    if (!spec.contains("children")) return;
-    if (!spec["children"].is_array()) Fail(file, path, "children: expected a list of objects");
-    const Json& children = spec["children"];
+    if (!desc.contains("children")) return;
+    if (!desc["children"].is_array()) Fail(file, path, "children: expected a list of objects");
+    const Json& children = desc["children"];
     for (size_t i = 0; i < children.size(); ++i) {
       auto child = BuildObject(children[i], file, ctx, path, "children[" + std::to_string(i) + "]");
       if (object.Child(child->name())) Fail(file, JoinPath(path, child->name()), "the name is used twice among its siblings");
@@ -163,28 +163,28 @@ class Builder {
     }
   }
 
-  std::unique_ptr<GameObject> BuildObject(const Json& spec, const std::string& file, FileContext& ctx,
+  std::unique_ptr<GameObject> BuildObject(const Json& desc, const std::string& file, FileContext& ctx,
                                           const std::string& parentPath, const std::string& index) {
     static const std::set<std::string> plainKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
     static const std::set<std::string> prefabKeys = {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "override", "children"};
     const std::string where = JoinPath(parentPath, index);
-    if (!spec.is_object()) Fail(file, where, "expected an object {\"name\": ...}");
-    if (spec.contains("name") && !spec["name"].is_string()) Fail(file, where, "name: expected a text");
-    const bool isPrefab = spec.contains("prefab");
-    for (auto& [key, value] : spec.items())
+    if (!desc.is_object()) Fail(file, where, "expected an object {\"name\": ...}");
+    if (desc.contains("name") && !desc["name"].is_string()) Fail(file, where, "name: expected a text");
+    const bool isPrefab = desc.contains("prefab");
+    for (auto& [key, value] : desc.items())
       if (!(isPrefab ? prefabKeys : plainKeys).count(key))
-        Fail(file, spec.contains("name") ? JoinPath(parentPath, spec["name"].get<std::string>()) : where,
+        Fail(file, desc.contains("name") ? JoinPath(parentPath, desc["name"].get<std::string>()) : where,
              "unknown key \"" + key + "\"");
-    if (isPrefab) return BuildPrefabInstance(spec, file, ctx, parentPath, where);
-    if (!spec.contains("name")) Fail(file, where, "every object needs a \"name\"");
-    const std::string name = spec["name"].get<std::string>();
+    if (isPrefab) return BuildPrefabInstance(desc, file, ctx, parentPath, where);
+    if (!desc.contains("name")) Fail(file, where, "every object needs a \"name\"");
+    const std::string name = desc["name"].get<std::string>();
     if (name.empty() || name.find('/') != std::string::npos) Fail(file, where, "name: expected a non-empty name without '/'");
     const std::string path = JoinPath(parentPath, name);
     auto object = std::make_unique<GameObject>(name);
-    ReadTransformAndFlags(spec, *object, file, path, ctx);
-    if (spec.contains("components")) {
-      if (!spec["components"].is_array()) Fail(file, path, "components: expected a list");
-      for (auto& c : spec["components"]) {
+    ReadTransformAndFlags(desc, *object, file, path, ctx);
+    if (desc.contains("components")) {
+      if (!desc["components"].is_array()) Fail(file, path, "components: expected a list");
+      for (auto& c : desc["components"]) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
           Fail(file, path, "components: each component needs a \"type\"");
         const std::string typeName = c["type"].get<std::string>();
@@ -194,16 +194,16 @@ class Builder {
         pending_.push_back({&component, &c, &ctx, file + ": object '" + path + "': component " + typeName});
       }
     }
-    BuildChildren(spec, *object, file, path, ctx);
+    BuildChildren(desc, *object, file, path, ctx);
     return object;
   }
 
-  std::unique_ptr<GameObject> BuildPrefabInstance(const Json& spec, const std::string& file, FileContext& sceneCtx,
+  std::unique_ptr<GameObject> BuildPrefabInstance(const Json& desc, const std::string& file, FileContext& sceneCtx,
                                                   const std::string& parentPath, const std::string& where) {
-    if (!spec["prefab"].is_string()) Fail(file, where, "prefab: expected a prefab name");
-    const std::string prefab = spec["prefab"].get<std::string>();
+    if (!desc["prefab"].is_string()) Fail(file, where, "prefab: expected a prefab name");
+    const std::string prefab = desc["prefab"].get<std::string>();
     const std::string prefabFile = (fs::path(loader_.contentDir()) / "prefabs" / (prefab + ".json")).string();
-    const std::string label = spec.contains("name") ? JoinPath(parentPath, spec["name"].get<std::string>()) : where;
+    const std::string label = desc.contains("name") ? JoinPath(parentPath, desc["name"].get<std::string>()) : where;
     if (!fs::is_regular_file(prefabFile)) Fail(file, label, "prefab \"" + prefab + "\" not found (expected " + prefabFile + ")");
     if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
       Fail(file, label, "prefab \"" + prefab + "\" contains itself");
@@ -222,16 +222,16 @@ class Builder {
     prefabStack_.pop_back();
     prefabCtx.prefabRoot = root.get();
 
-    if (spec.contains("name")) {
-      const std::string name = spec["name"].get<std::string>();
+    if (desc.contains("name")) {
+      const std::string name = desc["name"].get<std::string>();
       if (name.empty() || name.find('/') != std::string::npos) Fail(file, where, "name: expected a non-empty name without '/'");
       root->setName(name);
     }
     const std::string path = JoinPath(parentPath, root->name());
-    ReadTransformAndFlags(spec, *root, file, path, sceneCtx);
-    BuildChildren(spec, *root, file, path, sceneCtx);
-    if (spec.contains("override")) {
-      const Json& overrides = spec["override"];
+    ReadTransformAndFlags(desc, *root, file, path, sceneCtx);
+    BuildChildren(desc, *root, file, path, sceneCtx);
+    if (desc.contains("override")) {
+      const Json& overrides = desc["override"];
       if (!overrides.is_object()) Fail(file, path, "override: expected {\"object path in the prefab\": {\"Component\": {fields}}}");
       for (auto& [inner, byType] : overrides.items()) {
         GameObject* target = prefabCtx.FindObject(inner);

@@ -1,6 +1,6 @@
 #include "engine/backend/desktop/RunDesktop.h"
+#include "engine/backend/TraceFile.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "engine/backend/desktop/DesktopError.h"
@@ -33,23 +33,13 @@ int RunDesktop(const RunOptions& options, const std::string& screenshotFile) {
       settings.fixedStep = true;
     }
     settings.liveInput = options.scenarioFile.empty();
-    std::ofstream trace;
-    if (!options.traceFile.empty()) {
-      trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-      if (!trace) {
-        std::cerr << "error: cannot write the trace file " << options.traceFile << '\n';
-        return kRunFailed;
-      }
-      settings.run.trace = &trace;
-    }
+    TraceFile trace;
+    if (!trace.Open(options.traceFile)) return kRunFailed;
+    settings.run.trace = trace.stream();
     DesktopRunner runner(std::move(settings), std::move(scenario));
     runner.Start();
     runner.Run();
-    trace.flush();
-    if (!options.traceFile.empty() && !trace) {
-      std::cerr << "error: writing the trace file " << options.traceFile << " failed\n";
-      return kRunFailed;
-    }
+    if (!trace.Finish()) return kRunFailed;
     if (!screenshotFile.empty() && runner.engine().time().frameCount < *options.frames) {
       std::cerr << "error: the game quit at frame " << runner.engine().time().frameCount << ", before frame "
                 << *options.frames << "; no screenshot was taken\n";

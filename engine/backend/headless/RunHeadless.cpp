@@ -1,7 +1,7 @@
 #include "engine/backend/headless/RunHeadless.h"
+#include "engine/backend/TraceFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <iostream>
 
@@ -32,23 +32,13 @@ int RunHeadless(const RunOptions& options) {
       std::cerr << "error: a headless run needs --frames N, --seconds S or a scenario with a quit step\n";
       return kRunBadUsage;
     }
-    std::ofstream trace;
-    if (!options.traceFile.empty()) {
-      trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-      if (!trace) {
-        std::cerr << "error: cannot write the trace file " << options.traceFile << '\n';
-        return kRunFailed;
-      }
-      settings.trace = &trace;
-    }
+    TraceFile trace;
+    if (!trace.Open(options.traceFile)) return kRunFailed;
+    settings.trace = trace.stream();
     HeadlessRunner runner(std::move(settings), std::move(scenario));
     runner.Start();
     runner.Run();
-    trace.flush();
-    if (!options.traceFile.empty() && !trace) {
-      std::cerr << "error: writing the trace file " << options.traceFile << " failed\n";
-      return kRunFailed;
-    }
+    if (!trace.Finish()) return kRunFailed;
     return kRunDone;
   } catch (const ScenarioError& e) {
     std::cerr << "error: bad scenario: " << e.what() << '\n';

@@ -65,10 +65,10 @@ class StepReader {
     throw ScenarioError(source_ + ": " + step_.label() + ": " + what);
   }
 
-  void Read(const Json& spec, double frameStep) {
-    if (!spec.is_object()) Fail("expected {\"at\": SECONDS or \"frame\": N, ACTION: VALUE}, got " + spec.dump());
+  void Read(const Json& desc, double frameStep) {
+    if (!desc.is_object()) Fail("expected {\"at\": SECONDS or \"frame\": N, ACTION: VALUE}, got " + desc.dump());
     const Json* action = nullptr;
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : desc.items()) {
       if (key == "at" || key == "frame") continue;
       if (!FindAction(key)) Fail("unknown action \"" + key + "\" (expected one of " + ActionList() + ")");
       if (action) Fail("two actions, \"" + step_.name + "\" and \"" + key + "\": a step has one");
@@ -76,17 +76,17 @@ class StepReader {
       action = &value;
     }
     if (!action) Fail("no action (expected one of " + ActionList() + ")");
-    ReadTime(spec, frameStep);
+    ReadTime(desc, frameStep);
     ReadAction(*FindAction(step_.name), *action);
   }
 
  private:
-  void ReadTime(const Json& spec, double frameStep) {
-    const bool hasAt = spec.contains("at"), hasFrame = spec.contains("frame");
+  void ReadTime(const Json& desc, double frameStep) {
+    const bool hasAt = desc.contains("at"), hasFrame = desc.contains("frame");
     if (hasAt && hasFrame) Fail("both \"at\" and \"frame\": give one");
     if (!hasAt && !hasFrame) Fail("no time: give \"at\": SECONDS of real time or \"frame\": N");
     if (hasAt) {
-      const Json& at = spec["at"];
+      const Json& at = desc["at"];
       if (!at.is_number() || !std::isfinite(at.get<double>())) Fail("at: expected seconds, got " + at.dump());
       const double seconds = at.get<double>();
       if (seconds < 0) Fail("at: " + at.dump() + " is before the run starts (real time counts from 0)");
@@ -95,7 +95,7 @@ class StepReader {
       step_.frame = std::max(1LL, static_cast<long long>(frames));
       return;
     }
-    const Json& frame = spec["frame"];
+    const Json& frame = desc["frame"];
     if (!frame.is_number_integer()) Fail("frame: expected a whole frame number, got " + frame.dump());
     if (frame.is_number_unsigned() ? frame.get<uint64_t>() > kLastFrame : frame.get<long long>() > kLastFrame)
       Fail("frame: " + frame.dump() + " is later than any run");
