@@ -2,10 +2,10 @@
 // heap allocations each steady frame makes (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -13,19 +13,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALOutput.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// g++ 12 takes these replacements for a mismatch of new and free; they are the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -89,9 +76,9 @@ void RunFrames(benchmark::State& state, Scene& scene, bool restartEveryFrame) {
   for (int i = 0; i < 120; ++i) frame();  // warm up: every buffer at its steady size
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = bench::HeapAllocations();
     frame();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::HeapAllocations() - before;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["sounding"] = static_cast<double>(scene.audio.soundingCount());

@@ -2,6 +2,8 @@
 // (and the heap allocations such a steady frame makes: the goal is none), and loading a
 // scene of 2,000 objects from its file.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/HeapCounter.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,31 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 
-// Every allocation of the program is counted; the benchmarks read the count around frames.
-namespace {
-long long g_allocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-  ++g_allocations;
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
@@ -94,9 +71,9 @@ void BM_Frame1000Objects100Sequences(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60);
   if (engine.sequences().runningCount() != 100) state.SkipWithError("the sequences are not running");
 
-  const long long before = g_allocations;
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) engine.Frame(1.0 / 60);
-  const long long allocations = g_allocations - before;
+  const long long allocations = bench::HeapAllocations() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Frame1000Objects100Sequences);

@@ -3,10 +3,10 @@
 // it runs steadily (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
@@ -14,31 +14,6 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PrimitiveColliders.h"
 
-// Every heap allocation counts: C++ ones through operator new, Bullet's own through malloc.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(std::size_t);
-extern "C" void* __libc_calloc(std::size_t, std::size_t);
-extern "C" void* __libc_realloc(void*, std::size_t);
-extern "C" void* malloc(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* p, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, size);
-}
-// The library's operator delete frees with free(), which suits this.
-void* operator new(std::size_t size) {
-  if (void* p = malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
 
 namespace sd {
 namespace {
@@ -125,10 +100,10 @@ struct Level {
 
 template <class Fn>
 void Measure(benchmark::State& state, Fn&& fn) {
-  const long long before = g_allocations.load();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) fn();
   state.counters["allocs_per_iteration"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_PhysicsFrame(benchmark::State& state) {

@@ -3,38 +3,13 @@
 // time per frame and the heap allocations such a frame makes once it runs steadily (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cstdlib>
-#include <new>
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "game/Scripts/Player/ZoomManager.h"
 
-// Every heap allocation counts: C++ ones through operator new, the libraries' through malloc.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(std::size_t);
-extern "C" void* __libc_calloc(std::size_t, std::size_t);
-extern "C" void* __libc_realloc(void*, std::size_t);
-extern "C" void* malloc(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* p, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, size);
-}
-// The library's operator delete frees with free(), which suits this.
-void* operator new(std::size_t size) {
-  if (void* p = malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
 
 namespace {
 
@@ -75,12 +50,12 @@ class PlayerScene {
 void BM_PlayerFrame(benchmark::State& state) {
   PlayerScene scene;
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     scene.Frame();
     ++frames;
   }
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = bench::HeapAllocations() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
   state.counters["allocs_total"] = static_cast<double>(allocations);
 }

@@ -3,32 +3,14 @@
 // with 200 new tweens made and freed each frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-
-// Out of line, so that the compiler does not pair malloc and free across the replaced operators.
-[[gnu::noinline]] void* CountedAlloc(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -58,13 +40,13 @@ void MeasureFrames(benchmark::State& state, sd::Engine& engine, Fn&& beforeFrame
     beforeFrame();
     engine.Frame(kFrame);
   }
-  const long long before = g_allocations.load();
+  const long long before = bench::HeapAllocations();
   for (auto _ : state) {
     beforeFrame();
     engine.Frame(kFrame);
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
   state.counters["tweens"] = kTweens;
 }
 
