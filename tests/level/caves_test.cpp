@@ -1,5 +1,6 @@
 // The caves and the hall of the game scene: the robots' heads turn to the player walking into
-// their zones, one robot at a time; the pools' tags give the footsteps' surface.
+// their zones, one robot at a time; the stairs up to the hall are walked, step by step; the
+// pools' tags give the footsteps' surface.
 #include <cmath>
 
 #include "engine/animation/Rig.h"
@@ -47,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Robots, CavesRobotTest,
                          ::testing::Values(RobotCase{"Cave_Deep", "Hall", {15.0f, 0.02f, 3.5f}, 90},
                                            RobotCase{"Hall", "Cave_Deep", {23.0f, 2.02f, 15.0f}, 0}),
                          [](const auto& param) { return std::string(param.param.robot); });
+
+TEST_F(CavesTest, TheStairsAreWalkedUpToTheHall) {
+  // From the deep pool's far side, walking on once the start has freed the player.
+  StartWithSteps(Level("Game"), Place(5, {20, 0.02f, 7}, 0) + R"(, {"frame": 130, "key_down": "W"}, {"frame": 400, "key_up": "W"})");
+  RunTo(410);
+  const sd::Vec3 at = Object("Player").transform().position();
+  EXPECT_GT(at.z, 12);  // past the top step
+  EXPECT_NEAR(at.y, 2, 0.05f);
+  EXPECT_TRUE(Errors().empty());
+}
 
 TEST_F(CavesTest, TheWaterTagsGiveTheFootstepsSurface) {
   struct Case {
