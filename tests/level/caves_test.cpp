@@ -1,6 +1,6 @@
 // The caves and the hall of the game scene: the robots' heads turn to the player walking into
 // their zones, one robot at a time; the stairs up to the hall are walked, step by step; the
-// pools' tags give the footsteps' surface.
+// mirror's camera follows the player's; the pools' tags give the footsteps' surface.
 #include <cmath>
 
 #include "engine/animation/Rig.h"
@@ -56,6 +56,16 @@ TEST_F(CavesTest, TheStairsAreWalkedUpToTheHall) {
   const sd::Vec3 at = Object("Player").transform().position();
   EXPECT_GT(at.z, 12);  // past the top step
   EXPECT_NEAR(at.y, 2, 0.05f);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(CavesTest, TheMirrorsCameraStandsAtThePlayersCameraReflectedThroughTheGlass) {
+  StartWithSteps(Level("Game"), Place(5, {22, 2.02f, 13}, 20));
+  RunTo(8);
+  const sd::Vec3 glass = Object("Caves/Hall/Mirror/Glass").transform().position();
+  const sd::Vec3 camera = Object("Player/HeadBob/PlayerCamera").transform().position();
+  const sd::Vec3 mirrorCamera = Object("Caves/Hall/Mirror/MirrorCamera").transform().position();
+  EXPECT_LT(glm::distance(mirrorCamera, 2.0f * glass - camera), 1e-4f);
   EXPECT_TRUE(Errors().empty());
 }
 
