@@ -12,6 +12,12 @@ namespace leveltest {
 inline const std::string kScenes = SIXDOORS_TEST_FIXTURES "/level/scenes";
 using flowtest::kGame;
 
+// A scenario step putting the player somewhere, facing a heading.
+inline std::string Place(long long frame, sd::Vec3 at, float yaw) {
+  return "{\"frame\": " + std::to_string(frame) + ", \"place\": {\"object\": \"Player\", \"position\": [" + std::to_string(at.x) +
+         ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + "], \"rotation\": [0, " + std::to_string(yaw) + ", 0]}}";
+}
+
 class LevelTest : public flowtest::FlowTest {
  protected:
   // A fixture scene of this folder (or a scene of the game by its name), on the game's content.

@@ -14,10 +14,6 @@ const std::vector<std::string> kColours = {"Red", "Yellow", "Green", "Blue", "Pu
 
 std::string Button(const std::string& colour) { return "Level/Buttons/Button_" + colour; }
 
-std::string Place(long long frame, sd::Vec3 at, float yaw) {
-  return "{\"frame\": " + std::to_string(frame) + ", \"place\": {\"object\": \"Player\", \"position\": [" + std::to_string(at.x) +
-         ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + "], \"rotation\": [0, " + std::to_string(yaw) + ", 0]}}";
-}
 std::string Click(long long frame) {
   return "{\"frame\": " + std::to_string(frame) + ", \"mouse_down\": \"left\"}, {\"frame\": " + std::to_string(frame + 1) +
          ", \"mouse_up\": \"left\"}";
