@@ -18,19 +18,34 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
+// Each unset designer-set reference of the loaded objects, as "object-path Type.Field[i]".
+std::vector<std::string> UnsetReferences(sd::Engine& engine) {
+  std::vector<std::string> unset;
+  engine.ForEachComponent([&](sd::Component& component) {
+    for (const sd::FieldInfo& field : component.type().fields) {
+      if (!field.designerSet) continue;
+      for (const std::string& name : field.unsetReferences(component))
+        unset.push_back(component.gameObject().path() + " " + component.type().name + "." + name);
+    }
+  });
+  std::sort(unset.begin(), unset.end());
+  return unset;
+}
+
+using UnsetReferencesTest = flowtest::FlowTest;
+
+TEST_F(UnsetReferencesTest, NameTheObjectTheComponentAndTheFieldOrListEntry) {
+  Start(Settings(SIXDOORS_TEST_FIXTURES "/scenes/unset_references.json", flowtest::kGame));
+  EXPECT_EQ(UnsetReferences(engine()),
+            (std::vector<std::string>{"Spawn Button_Spawn.List_SpawnPositions[1]", "Tween TweenAnimation.target"}));
+}
+
 class SceneReferencesTest : public flowtest::FlowTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SceneReferencesTest, EveryPublicReferenceIsSet) {
   Start(Settings(GetParam(), flowtest::kGame));
-  std::vector<std::string> unset;
-  engine().ForEachComponent([&](sd::Component& component) {
-    for (const sd::FieldInfo& field : component.type().fields) {
-      if (!field.designerSet) continue;
-      for (const std::string& name : field.unsetReferences(component))
-        unset.push_back(GetParam() + ": " + component.gameObject().path() + " " + component.type().name + "." + name);
-    }
-  });
-  EXPECT_TRUE(unset.empty()) << ::testing::PrintToString(unset);
+  const std::vector<std::string> unset = UnsetReferences(engine());
+  EXPECT_TRUE(unset.empty()) << GetParam() << ": " << ::testing::PrintToString(unset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneReferencesTest, ::testing::ValuesIn(SceneNames()),
