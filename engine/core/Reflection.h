@@ -25,6 +25,22 @@ struct FieldInfo {
   bool designerSet = true;  // false: inspectable private state, never read from files
   std::function<void(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
+  // For reference fields (Ref<...> and lists of them): the field's unset entries, as
+  // "Name" or "Name[i]"; empty for other fields.
+  std::function<std::vector<std::string>(const Component&)> unsetReferences;
+};
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct VectorElement {
+  using type = void;
+};
+template <class T>
+struct VectorElement<std::vector<T>> {
+  using type = T;
 };
 
 struct OpInfo {
@@ -105,7 +121,27 @@ class TypeBuilder {
       FieldCodec<T>::Read(j, static_cast<C&>(c).*member, ctx);
     };
     f.write = [member](const Component& c) { return FieldCodec<T>::Write(static_cast<const C&>(c).*member); };
+    f.unsetReferences = UnsetReferences(f.name, member);
     return f;
+  }
+
+  template <class T>
+  static std::function<std::vector<std::string>(const Component&)> UnsetReferences(const std::string& name, T C::*member) {
+    if constexpr (IsRef<T>::value) {
+      return [name, member](const Component& c) {
+        return (static_cast<const C&>(c).*member).alive() ? std::vector<std::string>{} : std::vector<std::string>{name};
+      };
+    } else if constexpr (IsRef<typename VectorElement<T>::type>::value) {
+      return [name, member](const Component& c) {
+        std::vector<std::string> out;
+        const auto& list = static_cast<const C&>(c).*member;
+        for (size_t i = 0; i < list.size(); ++i)
+          if (!list[i].alive()) out.push_back(name + "[" + std::to_string(i) + "]");
+        return out;
+      };
+    } else {
+      return [](const Component&) { return std::vector<std::string>{}; };
+    }
   }
 
   template <class R, class... A, class Fn>

@@ -1,9 +1,11 @@
 #pragma once
 // Headless runs of the level's fixture scenes on the game's own content (its prefabs,
 // sounds, animations and materials), and of the game scene itself.
+#include <cmath>
 #include <fstream>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/backend/headless/Scenario.h"
 #include "tests/flowb/FlowFixture.h"
 
@@ -12,10 +14,18 @@ namespace leveltest {
 inline const std::string kScenes = SIXDOORS_TEST_FIXTURES "/level/scenes";
 using flowtest::kGame;
 
-// A scenario step putting the player somewhere, facing a heading.
+inline const std::vector<std::string> kColours = {"Red", "Yellow", "Green", "Blue", "Purple", "White"};
+
+inline std::string Button(const std::string& colour) { return "Level/Buttons/Button_" + colour; }
+
+// Scenario steps: the player put at a pose, a left click through the ray.
 inline std::string Place(long long frame, sd::Vec3 at, float yaw) {
   return "{\"frame\": " + std::to_string(frame) + ", \"place\": {\"object\": \"Player\", \"position\": [" + std::to_string(at.x) +
          ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + "], \"rotation\": [0, " + std::to_string(yaw) + ", 0]}}";
+}
+inline std::string Click(long long frame) {
+  return "{\"frame\": " + std::to_string(frame) + ", \"mouse_down\": \"left\"}, {\"frame\": " + std::to_string(frame + 1) +
+         ", \"mouse_up\": \"left\"}";
 }
 
 class LevelTest : public flowtest::FlowTest {
@@ -32,6 +42,24 @@ class LevelTest : public flowtest::FlowTest {
   void StartWithSteps(sd::HeadlessSettings settings, const std::string& steps) {
     const double frameStep = settings.step;
     Start(std::move(settings), sd::ParseScenario("{\"steps\": [" + steps + "]}", "level.json", frameStep));
+  }
+  // The list entry the button stands at, -1 for none.
+  int EntryOf(const std::string& colour) {
+    const sd::Transform& button = Object(Button(colour)).transform();
+    for (int i = 0; i < 3; ++i) {
+      const sd::Transform& place = Object(std::string("Level/SpawnSpots/") + colour + "_" + "ABC"[i]).transform();
+      if (glm::distance(button.position(), place.position()) < 1e-5f) return i;
+    }
+    return -1;
+  }
+  bool Open(const std::string& colour) { return Get<sd::Animator>("Level/Doors/" + colour).GetBool("isOpen"); }
+  // The step placing the player in front of a button where it now stands, facing it.
+  std::string FacingButton(long long frame, const std::string& colour) {
+    const sd::Transform& button = Object(Button(colour)).transform();
+    const sd::Vec3 facing = button.forward();
+    const float floor = button.position().y > 2 ? 1.02f : 0.02f;  // the gallery's or the room's
+    const sd::Vec3 stand{button.position().x + 0.75f * facing.x, floor, button.position().z + 0.75f * facing.z};
+    return Place(frame, stand, std::fmod(button.eulerAngles().y + 180.0f, 360.0f));
   }
   void RunTo(long long last) {
     while (frame() < last) Frame();

@@ -1,7 +1,5 @@
 // The level's objects in the game scene itself: the six buttons at their places and pressed
 // through the player's ray, the ladder up to the gallery, the corridor's reverb.
-#include <cmath>
-
 #include "engine/animation/Animator.h"
 #include "engine/audio/MixerParameters.h"
 #include "game/Scripts/Managers/AudioManager.h"
@@ -10,28 +8,7 @@
 namespace leveltest {
 namespace {
 
-const std::vector<std::string> kColours = {"Red", "Yellow", "Green", "Blue", "Purple", "White"};
-
-std::string Button(const std::string& colour) { return "Level/Buttons/Button_" + colour; }
-
-std::string Click(long long frame) {
-  return "{\"frame\": " + std::to_string(frame) + ", \"mouse_down\": \"left\"}, {\"frame\": " + std::to_string(frame + 1) +
-         ", \"mouse_up\": \"left\"}";
-}
-
-class GameLevelTest : public LevelTest {
- protected:
-  // The list entry the button stands at, -1 for none.
-  int EntryOf(const std::string& colour) {
-    const sd::Transform& button = Object(Button(colour)).transform();
-    for (int i = 0; i < 3; ++i) {
-      const sd::Transform& place = Object(std::string("Level/SpawnSpots/") + colour + "_" + "ABC"[i]).transform();
-      if (glm::distance(button.position(), place.position()) < 1e-5f) return i;
-    }
-    return -1;
-  }
-  bool Open(const std::string& colour) { return Get<sd::Animator>("Level/Doors/" + colour).GetBool("isOpen"); }
-};
+using GameLevelTest = LevelTest;
 
 TEST_F(GameLevelTest, ButtonsStandAtTheirFirstPlaceUntilAFinishedGameThenAtRandomOnes) {
   Start(Level("Game"));
@@ -61,13 +38,9 @@ TEST_P(GameButtonTest, TheRayAndAClickOpenTheDoorOfTheButtonsColourASecondLater)
   const std::string colour = kColours[GetParam()];
   Start(Level("Game"));
   Frame();
-  const sd::Transform& button = Object(Button(colour)).transform();
-  const sd::Vec3 facing = button.forward();
-  const float floor = button.position().y > 2 ? 1.02f : 0.02f;  // the gallery's or the room's
-  const sd::Vec3 stand{button.position().x + 0.75f * facing.x, floor, button.position().z + 0.75f * facing.z};
-  const float yaw = std::fmod(button.eulerAngles().y + 180.0f, 360.0f);
+  const std::string facing = FacingButton(5, colour);
   runner.reset();
-  StartWithSteps(Level("Game"), Place(5, stand, yaw) + "," + Click(10));
+  StartWithSteps(Level("Game"), facing + "," + Click(10));
 
   RunTo(11);
   EXPECT_EQ(Sounds(Button(colour)), std::vector<long long>{10});
