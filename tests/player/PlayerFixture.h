@@ -142,4 +142,11 @@ class PlayerRun {
   size_t mark_ = 0;
 };
 
+// The scene frees the player in its second frame; a few more let the body settle on the floor.
+inline PlayerRun FreePlayer(RunOptions options = {}) {
+  PlayerRun run(std::move(options));
+  run.Frames(5);
+  return run;
+}
+
 }  // namespace playertest

@@ -16,13 +16,6 @@ namespace {
 
 using sd::Vec3;
 
-// The scene frees the player in its second frame; a few more let the body settle on the floor.
-PlayerRun FreePlayer(RunOptions options = {}) {
-  PlayerRun run(std::move(options));
-  run.Frames(5);
-  return run;
-}
-
 RunOptions Smoothed() {
   RunOptions options;
   options.beforeStart = [](sd::Engine& e) { e.Find("Player")->GetComponent<MouseLook>()->UseCameraLagSmooth = true; };

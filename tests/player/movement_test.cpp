@@ -11,13 +11,6 @@ namespace {
 
 using sd::Vec3;
 
-// The scene frees the player in its second frame; a few more let the body settle on the floor.
-PlayerRun FreePlayer(RunOptions options = {}) {
-  PlayerRun run(std::move(options));
-  run.Frames(5);
-  return run;
-}
-
 float HorizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST(PlayerMovementSpeed, WalkSprintCrouchBackwardsAndDiagonal) {

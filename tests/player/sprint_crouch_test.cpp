@@ -12,13 +12,6 @@ namespace {
 
 using sd::Vec3;
 
-// The scene frees the player in its second frame; a few more let the body settle on the floor.
-PlayerRun FreePlayer(RunOptions options = {}) {
-  PlayerRun run(std::move(options));
-  run.Frames(5);
-  return run;
-}
-
 // Walks forward and starts a sprint once the body moves.
 void StartSprinting(PlayerRun& run) {
   run.Key("W", true);
