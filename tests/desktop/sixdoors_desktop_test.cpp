@@ -1,13 +1,13 @@
 // `sixdoors` in a window: the screenshot of a scene, the trace of a scenario (the same as
 // the headless run's but for real time), and the errors of the desktop's own flags.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Trace.h"
+#include "tests/support/RunCommand.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -18,25 +18,13 @@ namespace {
 const std::string kScene = "Room";
 constexpr float kSky[] = {0.5f, 0.05f}, kWall[] = {0.2f, 0.28f}, kFloor[] = {0.2f, 0.85f};
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+using testsupport::Outcome;
+using testsupport::Quoted;
 
 // Runs the executable on the desktop fixtures, or with `content` empty on the game's own files.
 Outcome Sixdoors(const std::string& args, const std::string& content = kContent) {
   const std::string contentFlag = content.empty() ? std::string() : " --content " + Quoted(content);
-  const std::string command = Quoted(SIXDOORS_EXECUTABLE) + contentFlag + " " + args + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return testsupport::RunCommand(Quoted(SIXDOORS_EXECUTABLE) + contentFlag + " " + args);
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,35 +1,21 @@
 // The game's executable: its flags, its errors and exit codes, and a whole headless run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/RunCommand.h"
 #include "tests/headless/HeadlessFixture.h"
 
 namespace headlesstest {
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
+using testsupport::Outcome;
+using testsupport::Quoted;
 
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-Outcome Sixdoors(const std::string& args) {
-  const std::string command = Quoted(SIXDOORS_EXECUTABLE) + " " + args + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+Outcome Sixdoors(const std::string& args) { return testsupport::RunCommand(Quoted(SIXDOORS_EXECUTABLE) + " " + args); }
 
 const std::string kFixtureContent = "--content " + Quoted(kContent);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 // The input and UI modules, as every run adds them, over one scene of tests/fixtures/touch,
 // driven by raw events queued before each frame.
 #include <stdexcept>
@@ -58,5 +59,11 @@ struct TouchScene {
 
   Engine engine;
 };
+
+// Touchpad and joystick values agree to a thousandth.
+inline void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
 
 }  // namespace sd::test

@@ -7,13 +7,6 @@
 namespace sd::test {
 namespace {
 
-constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(Vec2 actual, Vec2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-}
-
 TEST(TouchControls, TwoFingersWorkTwoControlsAtOnce) {
   TouchScene s;
   s.Down(4, kJoystickCentre);

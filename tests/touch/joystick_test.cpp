@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kTolerance = 1e-5f;
 
-void ExpectNear(Vec2 actual, Vec2 expected) {
+void ExpectTightlyNear(Vec2 actual, Vec2 expected) {
   EXPECT_NEAR(actual.x, expected.x, kTolerance);
   EXPECT_NEAR(actual.y, expected.y, kTolerance);
 }
@@ -38,16 +38,16 @@ TEST(OnScreenJoystick, AxesFollowTheDragWithinTheRange) {
     const Vec2 rest = s.Object("Controls/Joystick/Handle").GetComponent<RectTransform>()->anchoredPosition;
     s.Down(0, kJoystickCentre);
     s.Frame();
-    ExpectNear(s.stick(), {0, 0});
+    ExpectTightlyNear(s.stick(), {0, 0});
     s.Move(0, kJoystickCentre + c.drag);
     s.Frame();
-    ExpectNear(s.stick(), c.expected);
+    ExpectTightlyNear(s.stick(), c.expected);
     // The handle shows the clamped offset, in the area's pixels, y up.
-    ExpectNear(s.Object("Controls/Joystick/Handle").GetComponent<RectTransform>()->anchoredPosition, rest + c.expected * 50.0f);
+    ExpectTightlyNear(s.Object("Controls/Joystick/Handle").GetComponent<RectTransform>()->anchoredPosition, rest + c.expected * 50.0f);
     s.Up(0, kJoystickCentre + c.drag);
     s.Frame();
-    ExpectNear(s.stick(), {0, 0});
-    ExpectNear(s.Object("Controls/Joystick/Handle").GetComponent<RectTransform>()->anchoredPosition, rest);
+    ExpectTightlyNear(s.stick(), {0, 0});
+    ExpectTightlyNear(s.Object("Controls/Joystick/Handle").GetComponent<RectTransform>()->anchoredPosition, rest);
   }
 }
 
@@ -56,10 +56,10 @@ TEST(OnScreenJoystick, OffsetIsFromWhereTheFingerPressed) {
   const Vec2 press = kJoystickCentre + Vec2(-60, 60);  // near the area's bottom left corner
   s.Down(0, press);
   s.Frame();
-  ExpectNear(s.stick(), {0, 0});
+  ExpectTightlyNear(s.stick(), {0, 0});
   s.Move(0, press + Vec2(10, 0));
   s.Frame();
-  ExpectNear(s.stick(), {0.2f, 0});
+  ExpectTightlyNear(s.stick(), {0.2f, 0});
 }
 
 TEST(OnScreenJoystick, DragStartedOutsideTheAreaIsIgnored) {
@@ -72,7 +72,7 @@ TEST(OnScreenJoystick, DragStartedOutsideTheAreaIsIgnored) {
     s.Frame();
     s.Move(0, kJoystickCentre + Vec2(40, 0));
     s.Frame();
-    ExpectNear(s.stick(), {0, 0});
+    ExpectTightlyNear(s.stick(), {0, 0});
   }
 }
 
@@ -85,10 +85,10 @@ TEST(OnScreenJoystick, MouseDrivesItOnlyOnAPhone) {
     s.Frame();
     s.MouseAt(kJoystickCentre + Vec2(25, 0));
     s.Frame();
-    ExpectNear(s.stick(), {phone ? 0.5f : 0.0f, 0});
+    ExpectTightlyNear(s.stick(), {phone ? 0.5f : 0.0f, 0});
     s.MouseButton(false);
     s.Frame();
-    ExpectNear(s.stick(), {0, 0});
+    ExpectTightlyNear(s.stick(), {0, 0});
   }
 }
 
@@ -98,11 +98,11 @@ TEST(OnScreenJoystick, HiddenWhileHeldLetsGo) {
   s.Move(0, kJoystickCentre + Vec2(25, 0));
   s.Frame();
   s.Object("Controls/Joystick").SetActive(false);
-  ExpectNear(s.stick(), {0, 0});
+  ExpectTightlyNear(s.stick(), {0, 0});
   s.Object("Controls/Joystick").SetActive(true);
   s.Move(0, kJoystickCentre + Vec2(40, 0));
   s.Frame();
-  ExpectNear(s.stick(), {0, 0});
+  ExpectTightlyNear(s.stick(), {0, 0});
 }
 
 TEST(OnScreenJoystick, RangeMustBePositive) {

@@ -8,13 +8,6 @@
 namespace sd::test {
 namespace {
 
-constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(Vec2 actual, Vec2 expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-}
-
 TEST(OnScreenTouchpad, ValueIsThisFramesDragOverItsDuration) {
   TouchScene s;
   s.Down(0, kTouchpadPoint);
