@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,8 +31,8 @@ std::vector<int16_t> Tone() {
 struct Scene {
   enum class Output { None, Loopback };
 
-  sd::Engine engine{Config()};
-  sd::AudioSystem& audio = sd::AudioSystem::Of(engine);
+  sd::Engine engine{Config(), sd::EngineModules()};
+  sd::AudioSystem& audio = engine.module<sd::AudioSystem>();
   sd::LifeToken life = std::make_shared<sd::Life>();
   sd::AudioClip clip{"sounds/tone.wav", 48000, 1, Tone()};
   sd::OpenALOutput* output = nullptr;

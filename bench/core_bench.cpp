@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 
@@ -61,7 +62,7 @@ sd::EngineConfig BenchConfig(const std::string& contentDir) {
 }
 
 void BM_Frame1000Objects100Sequences(benchmark::State& state) {
-  sd::Engine engine(BenchConfig(SIXDOORS_SOURCE_CONTENT_DIR));
+  sd::Engine engine(BenchConfig(SIXDOORS_SOURCE_CONTENT_DIR), sd::EngineModules());
   for (int i = 0; i < 1000; ++i) {
     sd::GameObject& object = engine.CreateObject("Object" + std::to_string(i));
     object.AddComponent<Spinner>();
@@ -113,7 +114,7 @@ void BM_LoadScene2000Objects(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine.reset();
-    engine = std::make_unique<sd::Engine>(BenchConfig(scene.dir()));
+    engine = std::make_unique<sd::Engine>(BenchConfig(scene.dir()), sd::EngineModules());
     state.ResumeTiming();
     engine->LoadSceneNow("Big");
   }

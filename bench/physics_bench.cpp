@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -62,8 +63,7 @@ struct Level {
   Engine engine;
   PhysicsLoad* load = nullptr;
 
-  Level() : engine(Config()) {
-    engine.AddModule<PhysicsModule>();
+  Level() : engine(Config(), EngineModules()) {
     GameObject& floor = engine.CreateObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>().size = {200, 1, 200};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 
@@ -51,14 +52,14 @@ void MeasureFrames(benchmark::State& state, sd::Engine& engine, Fn&& beforeFrame
 }
 
 void BM_FrameWith200RunningTweens(benchmark::State& state) {
-  sd::Engine engine(Config());
+  sd::Engine engine(Config(), sd::EngineModules());
   auto tweens = KeptScaleTweens(engine, 1e6f);
   MeasureFrames(state, engine, [] {});
 }
 BENCHMARK(BM_FrameWith200RunningTweens);
 
 void BM_FrameRestarting200KeptTweens(benchmark::State& state) {
-  sd::Engine engine(Config());
+  sd::Engine engine(Config(), sd::EngineModules());
   auto tweens = KeptScaleTweens(engine, 0.2f);
   MeasureFrames(state, engine, [&] {
     for (auto& t : tweens) t.Restart();
@@ -67,7 +68,7 @@ void BM_FrameRestarting200KeptTweens(benchmark::State& state) {
 BENCHMARK(BM_FrameRestarting200KeptTweens);
 
 void BM_FrameMaking200FreedTweens(benchmark::State& state) {
-  sd::Engine engine(Config());
+  sd::Engine engine(Config(), sd::EngineModules());
   std::vector<sd::Transform*> targets;
   for (int i = 0; i < kTweens; ++i) targets.push_back(&engine.CreateObject("Window" + std::to_string(i)).transform());
   MeasureFrames(state, engine, [&] {

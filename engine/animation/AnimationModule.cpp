@@ -5,15 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/MultiAimConstraint.h"
-#include "engine/tween/TweenModule.h"
 
 namespace sd {
-
-AnimationModule& AnimationModule::Of(Engine& engine) {
-  if (auto* existing = engine.module<AnimationModule>()) return *existing;
-  TweenModule::Of(engine);
-  return engine.AddModule<AnimationModule>(engine);
-}
 
 void AnimationModule::Remove(Animator& animator) { std::replace(animators_.begin(), animators_.end(), &animator, static_cast<Animator*>(nullptr)); }
 

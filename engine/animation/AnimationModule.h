@@ -14,9 +14,6 @@ class AnimationModule : public EngineModule {
  public:
   explicit AnimationModule(Engine& engine) : engine_(engine) {}
 
-  // The engine's animation module, added (after the tween module) on first use.
-  static AnimationModule& Of(Engine& engine);
-
   void Add(Animator& animator) { animators_.push_back(&animator); }
   void Remove(Animator& animator);
   void Add(MultiAimConstraint& constraint) { constraints_.push_back(&constraint); }

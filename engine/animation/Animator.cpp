@@ -12,8 +12,8 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
   t.field("controller", &Animator::controller).field("unscaledTime", &Animator::unscaledTime).state("state", &Animator::stateName_);
 }
 
-void Animator::OnEnable() { AnimationModule::Of(engine()).Add(*this); }
-void Animator::OnDisable() { AnimationModule::Of(engine()).Remove(*this); }
+void Animator::OnEnable() { engine().module<AnimationModule>().Add(*this); }
+void Animator::OnDisable() { engine().module<AnimationModule>().Remove(*this); }
 
 // ---- parameters ------------------------------------------------------------
 

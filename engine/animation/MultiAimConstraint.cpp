@@ -14,8 +14,8 @@ void MultiAimConstraint::Reflect(TypeBuilder<MultiAimConstraint>& t) {
       .field("weight", &MultiAimConstraint::weight);
 }
 
-void MultiAimConstraint::OnEnable() { AnimationModule::Of(engine()).Add(*this); }
-void MultiAimConstraint::OnDisable() { AnimationModule::Of(engine()).Remove(*this); }
+void MultiAimConstraint::OnEnable() { engine().module<AnimationModule>().Add(*this); }
+void MultiAimConstraint::OnDisable() { engine().module<AnimationModule>().Remove(*this); }
 
 Rig* MultiAimConstraint::FindRig() const {
   for (GameObject* o = &gameObject(); o; o = o->parent())

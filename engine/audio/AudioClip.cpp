@@ -21,7 +21,7 @@ void FieldCodec<Ref<AudioClip>>::Read(const Json& j, Ref<AudioClip>& v, LoadCont
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) ctx.Fail("audio clips load only while the engine runs");
   try {
-    v = AudioSystem::Of(*engine).LoadClip(path, relative);
+    v = engine->module<AudioSystem>().LoadClip(path, relative);
   } catch (const LoadError& e) {
     ctx.Fail(e.what());
   }

@@ -7,10 +7,10 @@ namespace sd {
 
 void AudioListener::Reflect(TypeBuilder<AudioListener>&) {}
 
-void AudioListener::OnEnable() { AudioSystem::Of(engine()).AddListener(*this); }
+void AudioListener::OnEnable() { engine().module<AudioSystem>().AddListener(*this); }
 
 void AudioListener::OnDisable() {
-  if (auto* audio = engine().module<AudioSystem>()) audio->RemoveListener(*this);
+  engine().module<AudioSystem>().RemoveListener(*this);
 }
 
 SD_REGISTER_COMPONENT(AudioListener)

@@ -94,7 +94,7 @@ AudioMixer& ReadMixerAsset(const Json& j, LoadContext& ctx, const char* key, con
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) ctx.Fail("audio mixers load only while the engine runs");
   try {
-    return *AudioSystem::Of(*engine).LoadMixer(path, relative);
+    return *engine->module<AudioSystem>().LoadMixer(path, relative);
   } catch (const LoadError& e) {
     ctx.Fail(e.what());
   }

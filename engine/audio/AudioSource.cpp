@@ -43,7 +43,7 @@ void AudioSource::OnDisable() { Silence(); }
 
 void AudioSource::OnDestroy() {
   Silence();
-  if (auto* audio = engine().module<AudioSystem>()) audio->Forget(*this);
+  engine().module<AudioSystem>().Forget(*this);
 }
 
 void AudioSource::setClip(Ref<AudioClip> clip) {
@@ -68,7 +68,7 @@ void AudioSource::Play() {
     engine().Log(LogLevel::Warning, "AudioSource: no clip to play", &gameObject());
     return;
   }
-  AudioSystem& audio = AudioSystem::Of(engine());
+  AudioSystem& audio = engine().module<AudioSystem>();
   main_ = {audio.NextVoiceId(), clip_.get(), 0, 1, 1};
   mainPlaying_ = true;
   StartSounding();
@@ -81,7 +81,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     engine().Log(LogLevel::Warning, "AudioSource: PlayOneShot was given no clip", &gameObject());
     return;
   }
-  AudioSystem& audio = AudioSystem::Of(engine());
+  AudioSystem& audio = engine().module<AudioSystem>();
   oneShots_.push_back({audio.NextVoiceId(), clip.get(), 0, volume_ * std::max(0.0f, volumeScale), pitch_});
   StartSounding();
   EmitSound("oneshot", clip.get());
@@ -94,7 +94,7 @@ void AudioSource::Stop() {
 
 void AudioSource::StartSounding() {
   playing_ = true;
-  if (!listed_) AudioSystem::Of(engine()).Listen(*this);
+  if (!listed_) engine().module<AudioSystem>().Listen(*this);
 }
 
 void AudioSource::Silence() {

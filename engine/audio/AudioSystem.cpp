@@ -16,11 +16,6 @@ void Erase(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-AudioSystem& AudioSystem::Of(Engine& engine) {
-  if (auto* audio = engine.module<AudioSystem>()) return *audio;
-  return engine.AddModule<AudioSystem>(engine);
-}
-
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), assetsLife_(std::make_shared<Life>()), lastRealtime_(engine.time().realtimeSinceStartup) {}
 

@@ -20,9 +20,6 @@ class VolumetricAudioSource;
 
 class AudioSystem final : public EngineModule {
  public:
-  // The engine's audio module, added on first use.
-  static AudioSystem& Of(Engine& engine);
-
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
 

@@ -5,8 +5,8 @@
 //
 //   Desktop:  OpenALOutput::ChooseDriver();   // first, before any other OpenAL call or thread
 //             ...
-//             AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenDefault());
-//   Tests:    OpenALOutput& out = AudioSystem::Of(engine).SetOutput(OpenALOutput::OpenLoopback());
+//             engine.module<AudioSystem>().SetOutput(OpenALOutput::OpenDefault());
+//   Tests:    OpenALOutput& out = engine.module<AudioSystem>().SetOutput(OpenALOutput::OpenLoopback());
 //             engine.Frame(dt); out.Render(samples);   // interleaved stereo floats
 #include <memory>
 #include <span>

@@ -49,10 +49,10 @@ void VolumetricAudioSource::Follow(Vec3 listener) {
   if (auto point = NearestPoint(listener)) transform().setPosition(*point);
 }
 
-void VolumetricAudioSource::OnEnable() { AudioSystem::Of(engine()).AddVolumetric(*this); }
+void VolumetricAudioSource::OnEnable() { engine().module<AudioSystem>().AddVolumetric(*this); }
 
 void VolumetricAudioSource::OnDisable() {
-  if (auto* audio = engine().module<AudioSystem>()) audio->RemoveVolumetric(*this);
+  engine().module<AudioSystem>().RemoveVolumetric(*this);
 }
 
 SD_REGISTER_COMPONENT(VolumetricAudioSource)

@@ -1,7 +1,11 @@
 #include "engine/core/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "engine/core/Reflection.h"
 
@@ -16,7 +20,27 @@ size_t Engine::NextModuleId() {
   return next++;
 }
 
-Engine::Engine(EngineConfig config)
+namespace {
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+}  // namespace
+
+void Engine::CheckModuleJoins(size_t id, const std::type_info& type) const {
+  if (id < moduleSlots_.size() && moduleSlots_[id]) throw std::logic_error("the engine already has a " + TypeName(type));
+  // The frame order is fixed before anything runs.
+  if (!roots_.empty() || time_.frameCount > 0)
+    throw std::logic_error(TypeName(type) + " joins too late: modules join before the first scene loads");
+}
+
+void Engine::MissingModule(const std::type_info& type) {
+  throw std::logic_error("the engine runs without a " + TypeName(type) +
+                         " (a run's modules come from AddEngineModules, engine/backend/EngineModules.h)");
+}
+
+Engine::Engine(EngineConfig config, const ModuleList& modules)
     : config_(std::move(config)),
       loader_(config_.contentDir, config_.project),
       sequences_(clock_, [this](Component* c, std::exception_ptr e) { ReportException(c, e); }),
@@ -25,6 +49,7 @@ Engine::Engine(EngineConfig config)
   g_current = this;
   time_.fixedDeltaTime = static_cast<float>(config_.project.physicsStep);
   time_.targetFrameRate = config_.project.defaultFrameRate;
+  if (modules) modules(*this);
 }
 
 Engine::~Engine() {
@@ -169,7 +194,6 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   if (c.awoken_) Guarded(&c, [&] { c.OnDestroy(); });
   sequences_.StopOwnedBy(&c);
-  for (auto& m : modules_) m->OnComponentDestroyed(c);
   c.life_->alive = false;
   std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
 }

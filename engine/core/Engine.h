@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,7 +27,9 @@ namespace sd {
 
 struct OpInfo;
 
-// A subsystem that takes part in every frame.
+// A subsystem that takes part in every frame. A run's modules are created at start-up,
+// in frame order, by AddEngineModules (engine/backend/EngineModules.h), and reached
+// through Engine::module<M>().
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
@@ -38,7 +41,6 @@ class EngineModule {
   virtual void OnLateUpdate() {}
   // After destroys and scene loads took effect.
   virtual void OnFrameEnd() {}
-  virtual void OnComponentDestroyed(Component&) {}
 };
 
 // How the device reaches the network.
@@ -46,6 +48,11 @@ enum class NetworkReachability { None, Carrier, Local };
 
 // Reads one environment variable; nullopt when it is unset.
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
+class Engine;
+
+// Adds a run's modules to a new engine, in frame order (EngineModules, engine/backend).
+using ModuleList = std::function<void(Engine& engine)>;
 
 struct EngineConfig {
   std::string contentDir;  // holds scenes/, prefabs/, assets/
@@ -65,7 +72,8 @@ struct EngineConfig {
 
 class Engine {
  public:
-  explicit Engine(EngineConfig config);
+  // `modules` adds the engine's modules at once; without it the engine has none.
+  explicit Engine(EngineConfig config, const ModuleList& modules = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -119,26 +127,25 @@ class Engine {
   // Every component with its public fields and inspectable state, for dump events.
   TraceJson Dump(const GameObject& object) const;
 
+  // Appends a module to the frame: each hook runs the modules in the order they were added.
+  // Modules join before the first scene loads, one of each type; std::logic_error otherwise.
   template <class M, class... Args>
   M& AddModule(Args&&... args) {
+    const size_t id = ModuleId<M>();
+    CheckModuleJoins(id, typeid(M));
     auto module = std::make_unique<M>(std::forward<Args>(args)...);
     M& ref = *module;
-    const size_t id = ModuleId<M>();
     if (moduleSlots_.size() <= id) moduleSlots_.resize(id + 1, nullptr);
     moduleSlots_[id] = module.get();
     modules_.push_back(std::move(module));
     return ref;
   }
+  // The engine's module M; std::logic_error naming M when the engine runs without one.
   template <class M>
-  M* module() const {
+  M& module() const {
     const size_t id = ModuleId<M>();
-    return id < moduleSlots_.size() ? static_cast<M*>(moduleSlots_[id]) : nullptr;
-  }
-  // The module M, added with `args` on first use (services that start when first asked for).
-  template <class M, class... Args>
-  M& EnsureModule(Args&&... args) {
-    if (M* existing = module<M>()) return *existing;
-    return AddModule<M>(std::forward<Args>(args)...);
+    if (id >= moduleSlots_.size() || !moduleSlots_[id]) MissingModule(typeid(M));
+    return *static_cast<M*>(moduleSlots_[id]);
   }
 
   // Called by GameObject and Component when they change.
@@ -155,6 +162,8 @@ class Engine {
   };
 
   static size_t NextModuleId();
+  void CheckModuleJoins(size_t id, const std::type_info& type) const;
+  [[noreturn]] static void MissingModule(const std::type_info& type);
   template <class M>
   static size_t ModuleId() {
     static const size_t id = NextModuleId();

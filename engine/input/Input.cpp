@@ -5,7 +5,7 @@
 namespace sd {
 
 namespace {
-InputModule& Module() { return InputModule::Of(Engine::Current()); }
+InputModule& Module() { return Engine::Current().module<InputModule>(); }
 }  // namespace
 
 namespace Input {

@@ -14,8 +14,13 @@ std::shared_ptr<InputActionAsset> ReadAsset(const Json& j, LoadContext& ctx) {
   if (!j.contains("asset") || !j["asset"].is_string())
     ctx.Fail("expected {\"asset\": \"input/NAME.json\"}, got " + j.dump());
   Engine* engine = Engine::CurrentOrNull();
-  InputModule* module = engine ? engine->module<InputModule>() : nullptr;
-  if (!module) ctx.Fail("input actions need the engine's InputModule, and none was added");
+  if (!engine) ctx.Fail("input actions load only while the engine runs");
+  InputModule* module = nullptr;
+  try {
+    module = &engine->module<InputModule>();
+  } catch (const std::logic_error& e) {
+    ctx.Fail(e.what());
+  }
   const std::string label = std::filesystem::path(j["asset"].get<std::string>()).lexically_normal().generic_string();
   const std::string fullPath = std::filesystem::path(ctx.AssetPath(label)).lexically_normal().string();
   try {

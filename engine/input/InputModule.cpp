@@ -21,12 +21,6 @@ InputModule::InputModule(Engine& engine) : engine_(engine) {
   keyRight_ = KeySlot("Right");
 }
 
-InputModule& InputModule::Of(Engine& engine) {
-  auto* module = engine.module<InputModule>();
-  if (!module) throw std::logic_error("input is not available: the engine runs without an InputModule");
-  return *module;
-}
-
 size_t InputModule::KeySlot(std::string_view name) {
   if (auto it = keySlots_.find(name); it != keySlots_.end()) return it->second;
   auto canonical = CanonicalKeyName(name);

@@ -20,9 +20,6 @@ class InputModule : public EngineModule {
  public:
   explicit InputModule(Engine& engine);
 
-  // The engine's input module; std::logic_error when none was added.
-  static InputModule& Of(Engine& engine);
-
   void OnFrameBegin() override;
 
   // Keys by name (any spelling CanonicalKeyName accepts); std::invalid_argument for a name no key has.

@@ -5,8 +5,6 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/core/Engine.h"
-#include "engine/device/Environment.h"
 
 namespace sd {
 
@@ -41,17 +39,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// The first known language of a colon-separated list such as LANGUAGE's "pt_BR:pt:en".
-std::optional<std::string> FirstLanguageOfList(std::string_view list) {
-  while (!list.empty()) {
-    const size_t colon = list.find(':');
-    if (auto language = LanguageOfLocale(list.substr(0, colon))) return language;
-    if (colon == std::string_view::npos) break;
-    list.remove_prefix(colon + 1);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::string> LanguageOfCode(std::string_view code) {
@@ -75,17 +62,6 @@ std::optional<std::string> LanguageNamed(std::string_view text) {
   for (auto& [iso, name] : kLanguages)
     if (Lower(name) == lower) return std::string(name);
   return LanguageOfLocale(text);
-}
-
-std::string DeviceLanguage(const EngineConfig& config) {
-  if (!config.deviceLanguage.empty()) return LanguageNamed(config.deviceLanguage).value_or("Unknown");
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const std::optional<std::string> value = EnvironmentVariable(config, variable);
-    if (!value) continue;
-    return (std::string_view(variable) == "LANGUAGE" ? FirstLanguageOfList(*value) : LanguageOfLocale(*value))
-        .value_or("Unknown");
-  }
-  return "English";
 }
 
 }  // namespace sd

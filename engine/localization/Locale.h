@@ -7,8 +7,6 @@
 
 namespace sd {
 
-struct EngineConfig;
-
 // The English name of an ISO 639-1 language code ("fr" is "French"); nullopt when unknown.
 std::optional<std::string> LanguageOfCode(std::string_view code);
 
@@ -19,10 +17,5 @@ std::optional<std::string> LanguageOfLocale(std::string_view locale);
 // A language given by name, with or without region ("French", "french", "French (France)"),
 // or by locale ("fr_FR"); nullopt when it names no language the engine knows.
 std::optional<std::string> LanguageNamed(std::string_view text);
-
-// The device's language by name: the configured one (--device-language), else the first of
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set, else "English"; "Unknown" when the
-// configured or set value names no known language.
-std::string DeviceLanguage(const EngineConfig& config);
 
 }  // namespace sd

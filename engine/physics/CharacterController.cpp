@@ -51,12 +51,11 @@ void CharacterController::Move(Vec3 motion) {
     engine().Log(LogLevel::Error, "CharacterController.Move: refused a NaN or infinite motion", &gameObject());
     return;
   }
-  auto* physics = engine().module<PhysicsModule>();
-  if (!physics || !inWorld()) {
+  if (!inWorld()) {
     engine().Log(LogLevel::Warning, "CharacterController.Move called on a controller that is switched off", &gameObject());
     return;
   }
-  PhysicsWorld& world = physics->world();
+  PhysicsWorld& world = engine().module<PhysicsModule>().world();
   world.Sync(*this);
   const Vec3 start = pose().position;
   const Vec3 from = Depenetrate(world, start);

@@ -11,13 +11,9 @@ namespace sd {
 
 ColliderPose Collider::pose() const { return {transform().TransformPoint(localCenter()), transform().rotation()}; }
 
-void Collider::OnEnable() {
-  if (auto* physics = engine().module<PhysicsModule>()) physics->world().Add(*this);
-}
+void Collider::OnEnable() { engine().module<PhysicsModule>().world().Add(*this); }
 
-void Collider::OnDisable() {
-  if (auto* physics = engine().module<PhysicsModule>()) physics->world().Remove(*this);
-}
+void Collider::OnDisable() { engine().module<PhysicsModule>().world().Remove(*this); }
 
 void CheckPositive(const float& value, LoadContext& ctx) {
   if (!(value > 0) || !std::isfinite(value)) ctx.Fail("expected a size above 0, got " + Json(value).dump());

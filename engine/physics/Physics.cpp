@@ -19,16 +19,12 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Que
     engine.Log(LogLevel::Error, "Physics.Raycast: refused a ray whose origin, direction or length is NaN or infinite");
     return false;
   }
-  auto* physics = engine.module<PhysicsModule>();
-  if (!physics) {
-    engine.Log(LogLevel::Error, "Physics.Raycast: no physics module is running");
-    return false;
-  }
+  PhysicsModule& physics = engine.module<PhysicsModule>();
   const float length = glm::length(direction);
   if (length < 1e-12f || !(maxDistance > 0)) return false;
   const bool hitTriggers =
       triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseGlobal && engine.project().queriesHitTriggers);
-  return physics->world().Raycast(origin, direction / length, std::min(maxDistance, kLongestRay), mask, hitTriggers, hit);
+  return physics.world().Raycast(origin, direction / length, std::min(maxDistance, kLongestRay), mask, hitTriggers, hit);
 }
 
 LayerMask DefaultRaycastLayers() {

@@ -5,7 +5,8 @@
 
 namespace sd {
 
-PhysicsModule::PhysicsModule() : world_(std::make_unique<PhysicsWorld>()), triggers_(std::make_unique<TriggerEvents>()) {}
+PhysicsModule::PhysicsModule(Engine& engine)
+    : engine_(engine), world_(std::make_unique<PhysicsWorld>()), triggers_(std::make_unique<TriggerEvents>()) {}
 
 PhysicsModule::~PhysicsModule() = default;
 
@@ -13,7 +14,7 @@ void PhysicsModule::OnFrameBegin() { world_->SyncAll(); }
 
 void PhysicsModule::OnFixedStep(float) {
   world_->SyncAll();
-  triggers_->Step(*world_, Engine::Current());
+  triggers_->Step(*world_, engine_);
 }
 
 }  // namespace sd

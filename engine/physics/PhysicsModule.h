@@ -1,6 +1,5 @@
 #pragma once
-// The physics module: add it once with engine.AddModule<sd::PhysicsModule>(), before the
-// first scene loads (colliders enter the world as they are switched on). Colliders
+// The physics module: colliders enter its world as they are switched on. Colliders
 // follow their objects at the start of each frame and at every physics step; a collider
 // switched on enters where its object is, and a character controller's Move takes effect
 // at once. Trigger contacts are reported once per physics step (scaled time, project.json's
@@ -16,7 +15,7 @@ class TriggerEvents;
 
 class PhysicsModule : public EngineModule {
  public:
-  PhysicsModule();
+  explicit PhysicsModule(Engine& engine);
   ~PhysicsModule() override;
 
   void OnFrameBegin() override;
@@ -25,6 +24,7 @@ class PhysicsModule : public EngineModule {
   PhysicsWorld& world() { return *world_; }
 
  private:
+  Engine& engine_;
   std::unique_ptr<PhysicsWorld> world_;
   std::unique_ptr<TriggerEvents> triggers_;
 };

@@ -85,9 +85,9 @@ void FieldCodec<MaterialHandle>::Read(const Json& j, MaterialHandle& v, LoadCont
     if (j.size() != 1 || !j["asset"].is_string()) ctx.Fail("expected {\"asset\": \"materials/NAME.json\"}, got " + j.dump());
     const std::string relative = j["asset"].get<std::string>();
     const std::string full = ctx.AssetPath(relative);
-    RenderModule* render = RenderModule::Find();
     auto load = [&] { return LoadMaterialFile(relative, full, ctx); };
-    v = render ? render->materials().Get(full, load) : load();
+    Engine* engine = Engine::CurrentOrNull();
+    v = engine ? engine->module<RenderModule>().materials().Get(full, load) : load();
     return;
   }
   v = std::make_shared<Material>(ReadMaterial(j, ctx));

@@ -214,8 +214,9 @@ void FieldCodec<MeshHandle>::Read(const Json& j, MeshHandle& v, LoadContext& ctx
   if (j.is_string()) {
     const std::string name = j.get<std::string>();
     if (!MakeBuiltInMesh(name)) ctx.Fail("unknown built-in mesh \"" + name + "\" (the built-ins are " + names + ")");
-    RenderModule* render = RenderModule::Find();
-    v = render ? render->meshes().Get("builtin:" + name, [&] { return MakeBuiltInMesh(name); }) : MakeBuiltInMesh(name);
+    Engine* engine = Engine::CurrentOrNull();
+    v = engine ? engine->module<RenderModule>().meshes().Get("builtin:" + name, [&] { return MakeBuiltInMesh(name); })
+               : MakeBuiltInMesh(name);
     return;
   }
   if (!j.is_object() || j.size() != 1 || !j.contains("asset") || !j["asset"].is_string())
@@ -231,8 +232,8 @@ void FieldCodec<MeshHandle>::Read(const Json& j, MeshHandle& v, LoadContext& ctx
       ctx.Fail("mesh assets/" + relative + ": " + e.what());
     }
   };
-  RenderModule* render = RenderModule::Find();
-  v = render ? render->meshes().Get(full, load) : load();
+  Engine* engine = Engine::CurrentOrNull();
+  v = engine ? engine->module<RenderModule>().meshes().Get(full, load) : load();
 }
 
 Json FieldCodec<MeshHandle>::Write(const MeshHandle& v) {

@@ -8,11 +8,6 @@
 
 namespace sd {
 
-RenderModule* RenderModule::Find() {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->module<RenderModule>() : nullptr;
-}
-
 VirtualCamera* RenderModule::ActiveVirtualCamera() const {
   VirtualCamera* best = nullptr;
   engine_.ForEachComponent([&](Component& c) {

@@ -2,8 +2,6 @@
 // The render module: each frame, after the updates, the screen cameras take the place
 // and lens of the live virtual camera; it also gathers what a renderer draws (cameras in
 // order, mesh draws) and shares loaded assets among the objects that use them.
-//
-//   engine.AddModule<sd::RenderModule>(engine);
 #include <memory>
 #include <vector>
 
@@ -29,9 +27,6 @@ struct MeshDraw {
 class RenderModule : public EngineModule {
  public:
   explicit RenderModule(Engine& engine) : engine_(engine) {}
-
-  // The render module of the running engine, or null.
-  static RenderModule* Find();
 
   void OnLateUpdate() override;
 

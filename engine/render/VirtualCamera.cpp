@@ -10,7 +10,7 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
 }
 
 void VirtualCamera::OnEnable() {
-  if (auto* render = engine().module<RenderModule>()) activationStamp_ = render->NextActivationStamp();
+  activationStamp_ = engine().module<RenderModule>().NextActivationStamp();
 }
 
 void VirtualCamera::OnValidate(LoadContext& ctx) { ValidateFieldOfView(fieldOfView, ctx); }

@@ -3,13 +3,10 @@
 #include "engine/services/FrameQueue.h"
 #include "engine/services/ServiceCards.h"
 #include "engine/services/ServiceOptions.h"
-#include "engine/services/Services.h"
 
 namespace sd {
 
 AdConsent::AdConsent(const ServiceContext& context) : ctx_(context), status_(context.options.consentStatus) {}
-
-AdConsent& AdConsent::Current() { return Services::Current().consent(); }
 
 void AdConsent::Answer(std::string_view call, const ConsentCallback& onDone, const std::optional<ConsentError>& error) const {
   Trace(call, {{"error", error ? TraceJson(error->message) : TraceJson(nullptr)}});

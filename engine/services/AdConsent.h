@@ -23,8 +23,6 @@ using ConsentCallback = std::function<void(const std::optional<ConsentError>&)>;
 class AdConsent {
  public:
   explicit AdConsent(const ServiceContext& context);
-  // The running engine's consent interface; the engine's error when the services are not set up.
-  static AdConsent& Current();
 
   // Asks for the user's consent information, with the request's default settings.
   void RequestConsentInfoUpdate(ConsentCallback onDone);

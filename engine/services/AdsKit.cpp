@@ -3,11 +3,8 @@
 #include "engine/services/FrameQueue.h"
 #include "engine/services/ServiceCards.h"
 #include "engine/services/ServiceOptions.h"
-#include "engine/services/Services.h"
 
 namespace sd {
-
-AdsKit& AdsKit::Current() { return Services::Current().ads(); }
 
 void AdsKit::Initialize() {
   Trace("Initialize");

@@ -22,8 +22,6 @@ struct Banner {
 class AdsKit {
  public:
   explicit AdsKit(const ServiceContext& context) : ctx_(context) {}
-  // The running engine's ads kit; the engine's error when the services are not set up.
-  static AdsKit& Current();
 
   // Starts the kit, with no completion callback: poll IsInitialized.
   void Initialize();

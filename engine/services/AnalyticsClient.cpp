@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/ServiceOptions.h"
-#include "engine/services/Services.h"
 
 namespace sd {
 
@@ -13,8 +12,6 @@ namespace fs = std::filesystem;
 
 AnalyticsClient::AnalyticsClient(const ServiceContext& context, std::string dataDir)
     : ctx_(context), dataDir_(std::move(dataDir)) {}
-
-AnalyticsClient& AnalyticsClient::Current() { return Services::Current().analytics(); }
 
 std::string AnalyticsClient::eventsFile() const {
   return dataDir_.empty() ? std::string() : (fs::path(dataDir_) / "analytics.jsonl").string();

@@ -16,8 +16,6 @@ class AnalyticsClient {
  public:
   // `dataDir` holds the events file; empty: the run keeps no data, and a flush says so.
   AnalyticsClient(const ServiceContext& context, std::string dataDir);
-  // The running engine's analytics client; the engine's error when the services are not set up.
-  static AnalyticsClient& Current();
 
   void StartDataCollection();
   void StopDataCollection();

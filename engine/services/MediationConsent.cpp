@@ -1,10 +1,7 @@
 #include "engine/services/MediationConsent.h"
 
-#include "engine/services/Services.h"
 
 namespace sd {
-
-MediationConsent& MediationConsent::Current() { return Services::Current().mediation(); }
 
 void MediationConsent::SetConsentMetaData(const std::string& key, bool value) {
   ctx_.Trace("mediation", "SetConsentMetaData", {{"key", key}, {"value", value}});

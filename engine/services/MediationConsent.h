@@ -13,8 +13,6 @@ namespace sd {
 class MediationConsent {
  public:
   explicit MediationConsent(const ServiceContext& context) : ctx_(context) {}
-  // The running engine's mediated network; the engine's error when the services are not set up.
-  static MediationConsent& Current();
 
   void SetConsentMetaData(const std::string& key, bool value);
   // What the network was last told under `key`; nothing when never told.

@@ -6,7 +6,8 @@
 //   sd::ServiceOptions services;
 //   sd::AddServiceFlags(app, services);
 //   CLI11_PARSE(app, argc, argv);
-//   engine.AddModule<sd::Services>(engine, services);
+//   sd::ModuleSettings modules;
+//   modules.services = services;   // for sd::EngineModules(modules)
 #include "engine/services/ServiceOptions.h"
 
 namespace CLI {

@@ -1,6 +1,5 @@
 #include "engine/services/Services.h"
 
-#include "engine/core/Errors.h"
 #include "engine/save/DataFolder.h"
 
 namespace sd {
@@ -16,11 +15,5 @@ Services::Services(Engine& engine, ServiceOptions options)
       core_(context_),
       analytics_(context_, DataFolder(engine.config())),
       review_(context_) {}
-
-Services& Services::Current() {
-  Services* services = Engine::Current().module<Services>();
-  if (!services) throw NullReferenceError("the outside services are not set up (no Services module on the engine)");
-  return *services;
-}
 
 }  // namespace sd

@@ -4,8 +4,7 @@
 // client and the store review. Stand-ins of our own, whose behaviour each run sets
 // through ServiceOptions; their answers arrive at the start of later frames.
 //
-//   engine.AddModule<sd::Services>(engine, options);
-//   sd::AdsKit::Current().Initialize();
+//   engine().module<sd::Services>().ads().Initialize();
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -25,9 +24,6 @@ class Services : public EngineModule {
  public:
   // Analytics events go to the engine's data folder (EngineConfig::dataDir).
   Services(Engine& engine, ServiceOptions options);
-  // The running engine's services; the engine's error when the module was not added.
-  static Services& Current();
-
   AdsKit& ads() { return ads_; }
   AdConsent& consent() { return consent_; }
   MediationConsent& mediation() { return mediation_; }

@@ -2,11 +2,8 @@
 
 #include "engine/services/FrameQueue.h"
 #include "engine/services/ServiceOptions.h"
-#include "engine/services/Services.h"
 
 namespace sd {
-
-ServicesCore& ServicesCore::Current() { return Services::Current().core(); }
 
 AsyncOperation<> ServicesCore::StartAsync() {
   ctx_.Trace("analytics", "StartServices");

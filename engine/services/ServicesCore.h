@@ -10,8 +10,6 @@ namespace sd {
 class ServicesCore {
  public:
   explicit ServicesCore(const ServiceContext& context) : ctx_(context) {}
-  // The running engine's services core; the engine's error when the services are not set up.
-  static ServicesCore& Current();
 
   AsyncOperation<> StartAsync();
 

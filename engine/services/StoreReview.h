@@ -24,8 +24,6 @@ struct ReviewRequestResult {
 class StoreReview {
  public:
   explicit StoreReview(const ServiceContext& context) : ctx_(context) {}
-  // The running engine's review interface; the engine's error when the services are not set up.
-  static StoreReview& Current();
 
   AsyncOperation<ReviewRequestResult> RequestReviewFlow();
   // Launching with no review info fails.

@@ -7,8 +7,9 @@ namespace sd {
 
 TweenSlot* Tween::slot() const {
   if (generation_ == 0) return nullptr;
-  TweenModule* module = TweenModule::Find();
-  return module ? module->Get(index_, generation_) : nullptr;
+  // A handle may outlive its engine.
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->module<TweenModule>().Get(index_, generation_) : nullptr;
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -65,11 +66,11 @@ Tween& Tween::Play() {
 }
 
 void Tween::Restart() {
-  if (TweenSlot* s = slot()) TweenModule::Find()->Restart(*s);
+  if (TweenSlot* s = slot()) Engine::Current().module<TweenModule>().Restart(*s);
 }
 
 void Tween::Kill() {
-  if (slot()) TweenModule::Find()->Kill(index_);
+  if (slot()) Engine::Current().module<TweenModule>().Kill(index_);
 }
 
 bool Tween::active() const { return slot() != nullptr; }
@@ -88,7 +89,7 @@ namespace {
 
 float NonNegative(float seconds) { return seconds > 0 ? seconds : 0; }
 
-Tween Create(TweenSlot settings) { return TweenModule::Of(Engine::Current()).Create(std::move(settings)); }
+Tween Create(TweenSlot settings) { return Engine::Current().module<TweenModule>().Create(std::move(settings)); }
 
 }  // namespace
 

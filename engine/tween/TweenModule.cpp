@@ -6,16 +6,6 @@
 
 namespace sd {
 
-TweenModule& TweenModule::Of(Engine& engine) {
-  if (auto* existing = engine.module<TweenModule>()) return *existing;
-  return engine.AddModule<TweenModule>(engine);
-}
-
-TweenModule* TweenModule::Find() {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->module<TweenModule>() : nullptr;
-}
-
 Tween TweenModule::Create(TweenSlot settings) {
   uint32_t index;
   if (!free_.empty()) {

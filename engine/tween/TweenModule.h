@@ -46,11 +46,6 @@ class TweenModule : public EngineModule {
  public:
   explicit TweenModule(Engine& engine) : engine_(engine) {}
 
-  // The engine's tween module, added on first use.
-  static TweenModule& Of(Engine& engine);
-  // The current engine's, or null when there is no engine or no tween was ever made.
-  static TweenModule* Find();
-
   Tween Create(TweenSlot settings);
   // The live tween of a handle; one whose target is gone is killed and yields null.
   TweenSlot* Get(uint32_t index, uint32_t generation);

@@ -19,8 +19,8 @@ void FieldCodec<Sprite>::Read(const Json& j, Sprite& v, LoadContext& ctx) {
       ctx.Fail("sprite assets/" + relative + ": " + e.what());
     }
   };
-  RenderModule* render = RenderModule::Find();
-  v = Sprite(relative, render ? render->images().Get(full, load) : load());
+  Engine* engine = Engine::CurrentOrNull();
+  v = Sprite(relative, engine ? engine->module<RenderModule>().images().Get(full, load) : load());
 }
 
 Json FieldCodec<Sprite>::Write(const Sprite& v) { return v.empty() ? Json(nullptr) : Json{{"asset", v.asset()}}; }

@@ -2,8 +2,6 @@
 // The UI module: the screen size the UI is laid out on, the draw list a renderer
 // draws, and the routing of this frame's pointer, mouse, touch and tap events (read from
 // engine.pendingInput(), which it leaves in place for the input module) to the controls.
-//
-//   engine.AddModule<sd::UiModule>(engine);   // after the input module
 #include <map>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "AnimationTestSupport.h"
 
+#include "engine/backend/EngineModules.h"
+
 namespace sd::test {
 
 void TestCanvasGroup::Reflect(TypeBuilder<TestCanvasGroup>& t) { t.field("alpha", &TestCanvasGroup::alpha); }
@@ -25,7 +27,7 @@ EngineConfig Config(std::string contentDir) {
 }
 }  // namespace
 
-AnimationTest::AnimationTest(std::string contentDir) : engine_(Config(std::move(contentDir))) {
+AnimationTest::AnimationTest(std::string contentDir) : engine_(Config(std::move(contentDir)), EngineModules()) {
   engine_.trace().SetOutput(&trace_);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -23,8 +24,8 @@ inline EngineConfig AudioFixtureConfig() {
 
 class AudioTest : public ::testing::Test {
  protected:
-  Engine engine{AudioFixtureConfig()};
-  AudioSystem& audio = AudioSystem::Of(engine);
+  Engine engine{AudioFixtureConfig(), EngineModules()};
+  AudioSystem& audio = engine.module<AudioSystem>();
 
   Ref<AudioClip> Clip(const std::string& file) {
     return audio.LoadClip(AudioFixtures() + "/assets/sounds/" + file, "sounds/" + file);

@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameMixer, HasTheTwoReverbSnapshotsAndTheExposedMasterVolume) {
   EngineConfig config;
   config.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
-  Engine engine(config);
-  Ref<AudioMixer> mixer = AudioSystem::Of(engine).LoadMixer(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/audio/MainMixer.json",
+  Engine engine(config, EngineModules());
+  Ref<AudioMixer> mixer = engine.module<AudioSystem>().LoadMixer(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/audio/MainMixer.json",
                                                             "audio/MainMixer.json");
   const AudioMixerSnapshot* low = mixer->FindSnapshot("LowReverb");
   const AudioMixerSnapshot* high = mixer->FindSnapshot("HighReverb");

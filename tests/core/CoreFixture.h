@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/backend/EngineModules.h"
+
 #include <memory>
 #include <sstream>
 
@@ -21,7 +23,7 @@ class CoreTest : public ::testing::Test {
   void SetUp() override {
     Journal().clear();
     KeptService::instance = {};
-    engine = std::make_unique<sd::Engine>(FixtureConfig());
+    engine = std::make_unique<sd::Engine>(FixtureConfig(), sd::EngineModules());
     engine->trace().SetOutput(&trace);
   }
   void TearDown() override { engine.reset(); }

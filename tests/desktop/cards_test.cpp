@@ -16,9 +16,10 @@ sd::DesktopSettings LastingCards() {
   return settings;
 }
 
-void ShowBannerAndDebugWindow(sd::DesktopRunner&) {
-  sd::AdsKit::Current().ShowBanner(sd::BannerPosition::Bottom, sd::BannerSize::Adaptive);
-  sd::AdsKit::Current().ShowDebugWindow();
+void ShowBannerAndDebugWindow(sd::DesktopRunner& runner) {
+  sd::AdsKit& ads = runner.engine().module<sd::Services>().ads();
+  ads.ShowBanner(sd::BannerPosition::Bottom, sd::BannerSize::Adaptive);
+  ads.ShowDebugWindow();
 }
 
 TEST(DesktopCards, TheBannerAndTheCardsAreDrawnOverTheUi) {
@@ -35,13 +36,13 @@ TEST(DesktopCards, AClickFindsTheCardUnderItAndAClosedCardIsGone) {
   runner.Start();
   ShowBannerAndDebugWindow(runner);
   runner.Step();
-  const std::vector<sd::OpenCard> open = sd::Services::Current().cards();
+  const std::vector<sd::OpenCard> open = runner.engine().module<sd::Services>().cards();
   ASSERT_EQ(open.size(), 1u);
   const sd::DesktopCards& cards = runner.ui().cards();
   EXPECT_EQ(cards.CardAt({160, 90}), open[0].id);
   EXPECT_EQ(cards.CardAt({10, 90}), std::nullopt) << "beside the panel";
   EXPECT_EQ(cards.CardAt({10, 175}), std::nullopt) << "the banner is no card";
-  ASSERT_TRUE(sd::Services::Current().CloseCard(open[0].id));
+  ASSERT_TRUE(runner.engine().module<sd::Services>().CloseCard(open[0].id));
   runner.Step();
   EXPECT_EQ(cards.CardAt({160, 90}), std::nullopt);
 }

@@ -1,6 +1,7 @@
 // The scene fields of the light and the atmosphere refuse values the renderer cannot use.
 #include <gtest/gtest.h>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -20,7 +21,7 @@ TEST(LightingFields, BadValuesFailTheLoadNamingTheField) {
     SCOPED_TRACE(c.scene);
     sd::EngineConfig config;
     config.contentDir = kContent;
-    sd::Engine engine(config);
+    sd::Engine engine(config, sd::EngineModules());
     try {
       engine.LoadSceneNow(c.scene);
       ADD_FAILURE() << "the scene loaded";

@@ -63,7 +63,7 @@ TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
   EXPECT_TRUE(turned) << trace.str();
   EXPECT_TRUE(clicked) << trace.str();
   // A locked pointer stays at the window's centre, however the mouse moves.
-  const sd::Vec2 pointer = sd::InputModule::Of(runner.engine()).mousePosition();
+  const sd::Vec2 pointer = runner.engine().module<sd::InputModule>().mousePosition();
   EXPECT_EQ(pointer.x, 160);
   EXPECT_EQ(pointer.y, 90);
 

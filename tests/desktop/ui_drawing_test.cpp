@@ -50,11 +50,11 @@ TEST(DesktopUi, TheFadeOverlayCoversEverything) {
 
 TEST(DesktopUi, TheUiIsLaidOutOnTheWindowsSize) {
   const sd::ImageData tall = Picture(Settings("Hud", 4), [](sd::DesktopRunner& runner) {
-    EXPECT_EQ(runner.engine().module<sd::UiModule>()->screenSize(), sd::Vec2(320, 180));
+    EXPECT_EQ(runner.engine().module<sd::UiModule>().screenSize(), sd::Vec2(320, 180));
     runner.Step();
     runner.window().Resize(180, 320);
     runner.Step();
-    EXPECT_EQ(runner.engine().module<sd::UiModule>()->screenSize(), sd::Vec2(180, 320));
+    EXPECT_EQ(runner.engine().module<sd::UiModule>().screenSize(), sd::Vec2(180, 320));
   });
   ASSERT_EQ(tall.width, 180);
   EXPECT_GT(Pixel(tall, 90, 160).r, 0.8f) << "the crosshair stays in the middle";

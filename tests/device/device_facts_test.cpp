@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/device/Device.h"
 #include "engine/device/Network.h"
 #include "engine/device/SystemMemory.h"
@@ -12,7 +13,7 @@ namespace {
 class DeviceTest : public ::testing::Test {
  protected:
   void Start(sd::EngineConfig config) {
-    engine = std::make_unique<sd::Engine>(std::move(config));
+    engine = std::make_unique<sd::Engine>(std::move(config), sd::EngineModules());
     engine->trace().SetOutput(&trace);
   }
   std::ostringstream trace;

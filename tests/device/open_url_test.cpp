@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
 #include "tests/save/TempFolder.h"
@@ -48,7 +49,7 @@ class OpenUrlTest : public ::testing::Test {
   void Start(std::string opener) {
     sd::EngineConfig config;
     config.urlOpener = std::move(opener);
-    engine = std::make_unique<sd::Engine>(config);
+    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
     engine->trace().SetOutput(&trace);
   }
   // Waits for the opener the engine started.

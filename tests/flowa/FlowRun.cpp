@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiModule.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
 
@@ -55,7 +55,7 @@ FlowRun::FlowRun(const std::string& scene, FlowOptions options) {
   if (options.adsInitialised) settings.services.adsInitFrames = 0;
   runner_ = std::make_unique<sd::HeadlessRunner>(
       settings, sd::ParseScenario("{\"steps\": [" + options.steps + "]}", "flow-test.json", kStep));
-  if (options.adsInitialised) sd::AdsKit::Current().Initialize();
+  if (options.adsInitialised) runner_->engine().module<sd::Services>().ads().Initialize();
   runner_->Start();
 }
 
@@ -73,7 +73,7 @@ sd::GameObject& FlowRun::Object(const std::string& path) {
   return *object;
 }
 
-void FlowRun::Tap(const std::string& path) { engine().module<sd::UiModule>()->Tap(path); }
+void FlowRun::Tap(const std::string& path) { engine().module<sd::UiModule>().Tap(path); }
 
 std::vector<sd::TraceJson> FlowRun::Events(const std::string& event, const sd::TraceJson& match) const {
   std::vector<sd::TraceJson> out;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
@@ -46,7 +46,7 @@ TEST(MenuTimeline, FadeMusicAmbienceAndBannerAtOnceThenTheMenuTwoSecondsLater) {
 TEST(MenuTimeline, NoBannerWhenTheAdsKitIsNotReadyAtTheStart) {
   FlowRun run("Menu");
   run.Frames(1);
-  sd::AdsKit::Current().Initialize();  // ready a few frames later: too late for this visit
+  run.engine().module<sd::Services>().ads().Initialize();  // ready a few frames later: too late for this visit
   run.RunUntil(3);
   EXPECT_EQ(run.First("service", {{"service", "ads"}, {"call", "IsInitialized"}})["result"], false);
   EXPECT_FALSE(run.Events("service", {{"call", "Initialized"}}).empty());

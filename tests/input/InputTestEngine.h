@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 
@@ -18,7 +19,7 @@ inline EngineConfig InputTestConfig(std::string contentDir = SIXDOORS_SOURCE_CON
 class InputTestEngine {
  public:
   explicit InputTestEngine(EngineConfig config = InputTestConfig())
-      : engine(std::move(config)), input(engine.AddModule<InputModule>(engine)) {}
+      : engine(std::move(config), EngineModules()), input(engine.module<InputModule>()) {}
 
   void Push(InputEvent::Kind kind, std::string name, Vec2 value = {0, 0}) {
     engine.pendingInput().push_back({kind, std::move(name), value, 0});

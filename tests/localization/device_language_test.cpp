@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceLanguage.h"
 #include "engine/localization/Locale.h"
 
 namespace {

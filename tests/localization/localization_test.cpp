@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
 
@@ -13,7 +14,7 @@ class LocalizationTest : public ::testing::Test {
   void Start(const std::string& content) {
     sd::EngineConfig config;
     config.contentDir = content;
-    engine = std::make_unique<sd::Engine>(config);
+    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
     engine->trace().SetOutput(&trace);
   }
   void SetUp() override { Start(SIXDOORS_TEST_FIXTURES "/localization"); }

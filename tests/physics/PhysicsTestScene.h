@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsModule.h"
 
@@ -21,8 +22,8 @@ inline EngineConfig PhysicsConfig() {
 
 class PhysicsScene {
  public:
-  explicit PhysicsScene(const std::string& scene, EngineConfig config = PhysicsConfig()) : engine(std::move(config)) {
-    engine.AddModule<PhysicsModule>();
+  explicit PhysicsScene(const std::string& scene, EngineConfig config = PhysicsConfig())
+      : engine(std::move(config), EngineModules()) {
     if (!scene.empty()) engine.LoadSceneNow(scene);
   }
 

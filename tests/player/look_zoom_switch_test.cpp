@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputModule.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Player/MouseLook.h"
@@ -205,6 +206,21 @@ TEST(PlayerZoom, ZoomsInToTwoFifthsOfTheLensWithItsSoundIconAndMultiplier) {
   EXPECT_EQ(run.Sounds("Player/ZoomManager").back()["clip"], "sounds/zoom_out.wav");
 }
 
+TEST(PlayerZoom, TheDrawnCameraHasTheZoomedLensInTheSameFrame) {
+  PlayerRun run = FreePlayer();
+  auto& lens = run.Get<sd::VirtualCamera>("Player/HeadBob/PlayerCamera");
+  auto& drawn = run.Get<sd::Camera>("Player/HeadBob/PlayerCamera");
+  auto& zoom = run.Get<ZoomManager>("Player/ZoomManager");
+  for (int click = 0; click < 2; ++click) {
+    zoom.OnClick_Zoom();
+    for (int frame = 1; frame <= 35; ++frame) {
+      run.Frames(1);
+      ASSERT_FLOAT_EQ(drawn.fieldOfView, lens.fieldOfView) << "zoom " << click << ", frame " << frame;
+    }
+  }
+  EXPECT_FLOAT_EQ(drawn.fieldOfView, 65);
+}
+
 TEST(PlayerZoom, WhilePausedEverythingButTheLensChangesAtOnce) {
   PlayerRun run = FreePlayer();
   auto& zoom = run.Get<ZoomManager>("Player/ZoomManager");
@@ -278,7 +294,7 @@ TEST(PlayerZoom, TheOnScreenButtonZooms) {
   EXPECT_TRUE(run.Get<ZoomManager>("Player/ZoomManager").GetIsZoomedIn());
 }
 
-sd::CursorState Cursor(PlayerRun& run) { return sd::InputModule::Of(run.engine()).cursor(); }
+sd::CursorState Cursor(PlayerRun& run) { return run.engine().module<sd::InputModule>().cursor(); }
 
 TEST(PlayerSwitch, FreezesAndFreesMovementLookAndCursorTogether) {
   PlayerRun run(RunOptions{});

@@ -2,6 +2,7 @@
 // An engine with the render module, running one scene of tests/fixtures/ui.
 #include <string>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 
@@ -10,7 +11,7 @@ namespace sd::test {
 inline std::string RenderContentDir() { return std::string(SIXDOORS_TEST_FIXTURES) + "/ui/content"; }
 
 struct RenderScene {
-  explicit RenderScene(const std::string& scene) : engine(Config()), render(engine.AddModule<RenderModule>(engine)) {
+  explicit RenderScene(const std::string& scene) : engine(Config(), EngineModules()), render(engine.module<RenderModule>()) {
     engine.LoadSceneNow(RenderContentDir() + "/scenes/" + scene + ".json");
   }
   static EngineConfig Config() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/tween/Tween.h"
 #include "tests/render/RenderScene.h"
 
 namespace sd::test {
@@ -33,6 +34,22 @@ TEST(VirtualCameras, TheScreenCameraTakesTheWinnersPlaceAndLens) {
   // A mirror's camera keeps its own place.
   ExpectNear(s.Get<Camera>("Mirror Camera").transform().position(), {5, 1, 5});
   EXPECT_FLOAT_EQ(s.Get<Camera>("Mirror Camera").fieldOfView, 60);
+}
+
+// Tweens advance before the cameras follow, so no frame draws last frame's lens or place.
+TEST(VirtualCameras, AfterEachTweenStepTheScreenCameraMatchesInTheSameFrame) {
+  RenderScene s("cameras");
+  Camera& main = s.Get<Camera>("Main Camera");
+  VirtualCamera& eyes = s.Get<VirtualCamera>("Player/Eyes");
+  TweenFloat(eyes.life(), [&] { return eyes.fieldOfView; }, [&](float v) { eyes.fieldOfView = v; }, 26, 0.5f);
+  TweenLocalPosition(s.engine.Find("Player")->transform(), {3, 1, 0}, 0.5f);
+  for (int frame = 1; frame <= 40; ++frame) {
+    s.engine.Frame(1.0 / 60);
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_FLOAT_EQ(main.fieldOfView, eyes.fieldOfView);
+    ExpectNear(main.transform().position(), eyes.transform().position());
+  }
+  EXPECT_FLOAT_EQ(main.fieldOfView, 26);
 }
 
 TEST(VirtualCameras, HighestPriorityLiveCameraWins) {

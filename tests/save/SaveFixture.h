@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "tests/save/TempFolder.h"
@@ -22,7 +23,7 @@ class SaveTest : public ::testing::Test {
     trace.str("");
     sd::EngineConfig config;
     config.dataDir = folder.path();
-    engine = std::make_unique<sd::Engine>(config);
+    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
     engine->trace().SetOutput(&trace);
   }
   bool Traced(const std::string& fragment) const { return trace.str().find(fragment) != std::string::npos; }

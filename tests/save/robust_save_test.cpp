@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/DataFolder.h"
 #include "tests/save/SaveFixture.h"
@@ -69,7 +70,7 @@ TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
   engine.reset();
   sd::EngineConfig config;
   config.dataDir = locked;
-  engine = std::make_unique<sd::Engine>(config);
+  engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
   engine->trace().SetOutput(&trace);
   sd::SaveStore::Save("QualityLevelIndex", 2);
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2);
@@ -110,7 +111,7 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
     if (child == 0) {
       sd::EngineConfig config;
       config.dataDir = folder.path();
-      sd::Engine saver(config);
+      sd::Engine saver(config, sd::EngineModules());
       sd::SaveStore::Save("counter", last + 1);
       (void)!::write(ready[1], "!", 1);  // the kill lands among the writes that follow
       for (int i = last + 2;; ++i) sd::SaveStore::Save("counter", i);

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "engine/backend/EngineModules.h"
+
 #include "tests/save/SaveFixture.h"
 
 namespace savetest {
@@ -113,7 +115,7 @@ TEST_F(SaveTest, WithoutADataFolderTheStoresLiveInMemoryForTheRun) {
   engine.reset();
   sd::EngineConfig config;
   config.environment = [](const std::string&) { return std::nullopt; };
-  engine = std::make_unique<sd::Engine>(config);
+  engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
   engine->trace().SetOutput(&trace);
   sd::SaveStore::Save("QualityLevelIndex", 1);
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 1);

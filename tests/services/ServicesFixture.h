@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/services/Services.h"
 
 namespace servicestest {
@@ -34,10 +35,12 @@ class ServicesTest : public ::testing::Test {
       // No HOME or XDG_DATA_HOME either, so no data folder is known at all.
       config.environment = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
     }
-    engine = std::make_unique<sd::Engine>(config);
+    sd::ModuleSettings modules;
+    modules.services = options;
+    engine = std::make_unique<sd::Engine>(config, sd::EngineModules(std::move(modules)));
     trace.str("");
     engine->trace().SetOutput(&trace);
-    services = &engine->AddModule<sd::Services>(*engine, options);
+    services = &engine->module<sd::Services>();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0 / 60);

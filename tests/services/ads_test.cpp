@@ -18,7 +18,7 @@ TEST_F(AdsTest, InitialisesAfterTheSetFramesCountedFromTheRequest) {
     options.adsInitFrames = c.frames;
     Start(options);
     Frames(c.askAtFrame);
-    sd::AdsKit& ads = sd::AdsKit::Current();
+    sd::AdsKit& ads = services->ads();
     ads.Initialize();
     EXPECT_EQ(ads.IsInitialized(), c.frames == 0) << "only 0 frames initialises inside the call";
     for (int i = 1; i <= 120; ++i) {

@@ -22,7 +22,7 @@ TEST_F(AnalyticsTest, ServicesStartCompletesAfterTheSetFrames) {
     sd::ServiceOptions options;
     options.analyticsStartFrames = frames;
     Start(options);
-    sd::AsyncOperation<> start = sd::ServicesCore::Current().StartAsync();
+    sd::AsyncOperation<> start = services->core().StartAsync();
     EXPECT_FALSE(start.done());
     EXPECT_THROW(start.result(), std::logic_error);
     Frames(frames - 1);
@@ -99,12 +99,12 @@ TEST_F(AnalyticsTest, AnUnwritableDataFolderIsAnErrorLineNamingTheFile) {
 
 TEST_F(AnalyticsTest, PrivacyAddressHasADefaultAndTakesTheOption) {
   Start();
-  EXPECT_EQ(sd::AnalyticsClient::Current().PrivacyUrl(), sd::kDefaultPrivacyUrl);
+  EXPECT_EQ(services->analytics().PrivacyUrl(), sd::kDefaultPrivacyUrl);
   engine.reset();
   sd::ServiceOptions options;
   options.privacyUrl = "https://example.org/policy?lang=en#top";
   Start(options);
-  EXPECT_EQ(sd::AnalyticsClient::Current().PrivacyUrl(), options.privacyUrl);
+  EXPECT_EQ(services->analytics().PrivacyUrl(), options.privacyUrl);
 }
 
 TEST(PrivacyUrlCheck, OnlyPlainWebAddressesPass) {

@@ -1,6 +1,7 @@
 // Answers reach the game on the game thread, from the frame hook: before the frame's
 // updates, never inside the call that asked, and one failing callback stops no other.
 #include "engine/core/Reflection.h"
+#include "engine/services/Services.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace servicestest {
@@ -14,7 +15,7 @@ class ReviewPoller : public sd::Component {
   long long sequenceSawDone = -1;
 
   void Start() override {
-    request = sd::StoreReview::Current().RequestReviewFlow();
+    request = engine().module<sd::Services>().review().RequestReviewFlow();
     StartSequence(AwaitRequest(this));
   }
   void Update() override {
@@ -70,7 +71,7 @@ TEST_F(DeliveryTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
 
 TEST_F(DeliveryTest, WithoutTheModuleTheServicesAreTheEnginesError) {
   sd::Engine bare{sd::EngineConfig{}};
-  EXPECT_THROW(sd::AdsKit::Current(), sd::NullReferenceError);
+  EXPECT_THROW(bare.module<sd::Services>(), std::logic_error);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(ReviewTest, RequestAndLaunchAnswerAfterTheSetFramesWithTheToldError) {
     options.reviewFrames = c.frames;
     options.reviewFailure = c.failure;
     Start(options);
-    sd::StoreReview& review = sd::StoreReview::Current();
+    sd::StoreReview& review = services->review();
     auto request = review.RequestReviewFlow();
     Frames(c.frames - 1);
     EXPECT_FALSE(request.done());

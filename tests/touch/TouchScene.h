@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/touch/OnScreenButton.h"
@@ -30,9 +31,7 @@ inline constexpr Vec2 kButtonCentre{1180, 620};
 inline constexpr Vec2 kNothing{400, 300};
 
 struct TouchScene {
-  explicit TouchScene(bool phone = true, const std::string& scene = "controls") : engine(TouchConfig(phone)) {
-    engine.AddModule<InputModule>(engine);
-    engine.AddModule<UiModule>(engine);
+  explicit TouchScene(bool phone = true, const std::string& scene = "controls") : engine(TouchConfig(phone), EngineModules()) {
     engine.LoadSceneNow(TouchFixtures() + "/scenes/" + scene + ".json");
   }
 

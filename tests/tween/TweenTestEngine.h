@@ -2,6 +2,7 @@
 // An engine with no scene, stepped by hand, for the tween tests.
 #include <gtest/gtest.h>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenModule.h"
@@ -10,7 +11,7 @@ namespace sd::test {
 
 class TweenTest : public ::testing::Test {
  protected:
-  TweenTest() : engine_(Config()) {}
+  TweenTest() : engine_(Config(), EngineModules()) {}
 
   static EngineConfig Config() {
     EngineConfig config;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
@@ -20,9 +21,7 @@ inline EngineConfig UiConfig() {
 }
 
 struct UiScene {
-  explicit UiScene(const std::string& scene) : engine(UiConfig()) {
-    engine.AddModule<RenderModule>(engine);
-    ui = &engine.AddModule<UiModule>(engine);
+  explicit UiScene(const std::string& scene) : engine(UiConfig(), EngineModules()), ui(&engine.module<UiModule>()) {
     engine.trace().SetOutput(&trace);
     engine.LoadSceneNow(UiScenePath(scene));
   }

@@ -13,8 +13,8 @@ namespace sd::test {
 namespace {
 
 struct Built {
-  Engine engine{UiConfig()};
-  UiModule& ui = engine.AddModule<UiModule>(engine);
+  Engine engine{UiConfig(), EngineModules()};
+  UiModule& ui = engine.module<UiModule>();
   GameObject& canvas = engine.CreateObject("Canvas");
   Built() { canvas.AddComponent<Canvas>(); }
 

@@ -39,18 +39,16 @@ CardPanel PanelOf(const OpenCard& card, Vec2 screen) {
 
 std::vector<CardPanel> DesktopCards::Panels() const {
   std::vector<CardPanel> panels;
-  Services* services = engine_.module<Services>();
-  const UiModule* ui = engine_.module<UiModule>();
-  if (!services || !ui) return panels;
-  const Vec2 screen = ui->screenSize();
-  if (const std::optional<Banner>& banner = services->ads().banner()) {
+  Services& services = engine_.module<Services>();
+  const Vec2 screen = engine_.module<UiModule>().screenSize();
+  if (const std::optional<Banner>& banner = services.ads().banner()) {
     const Vec2 size{banner->size == BannerSize::Adaptive ? screen.x : std::min(kStandardBanner.x, screen.x),
                     kStandardBanner.y};
     const float top = banner->position == BannerPosition::Top ? 0 : screen.y - size.y;
     const Vec2 min{(screen.x - size.x) * 0.5f, top};
     panels.push_back({std::nullopt, {min, min + size}, kBannerColor, "Banner ad"});
   }
-  for (const OpenCard& card : services->cards()) panels.push_back(PanelOf(card, screen));
+  for (const OpenCard& card : services.cards()) panels.push_back(PanelOf(card, screen));
   return panels;
 }
 

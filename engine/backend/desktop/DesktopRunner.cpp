@@ -71,8 +71,7 @@ bool DesktopRunner::Step() {
     ui_->MatchWindow(width, height);  // the frame lays the UI out on the window as it is now
     if (settings_.liveInput) QueueLiveInput(events.input);
     engine().Frame(FrameDelta());
-    AttachSound();
-    if (settings_.liveInput) window_->ApplyCursor(InputModule::Of(engine()).cursor());
+    if (settings_.liveInput) window_->ApplyCursor(engine().module<InputModule>().cursor());
     renderer_->Render(width, height);
     ui_->Render(width, height);
     if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)
@@ -89,14 +88,14 @@ bool DesktopRunner::Step() {
 
 void DesktopRunner::QueueLiveInput(const std::vector<InputEvent>& input) {
   auto& pending = engine().pendingInput();
-  Services* services = engine().module<Services>();
-  Vec2 pointer = InputModule::Of(engine()).mousePosition();
+  Services& services = engine().module<Services>();
+  Vec2 pointer = engine().module<InputModule>().mousePosition();
   for (const InputEvent& e : input) {
     if (e.kind == InputEvent::Kind::Pointer) pointer = e.value;
     // A click on a service's card (an advert, a consent form) closes it and reaches nothing below.
-    if (services && e.kind == InputEvent::Kind::MouseDown && e.name == "left") {
+    if (e.kind == InputEvent::Kind::MouseDown && e.name == "left") {
       if (const std::optional<int> card = ui_->cards().CardAt(pointer)) {
-        services->CloseCard(*card);
+        services.CloseCard(*card);
         continue;
       }
     }
@@ -105,12 +104,8 @@ void DesktopRunner::QueueLiveInput(const std::vector<InputEvent>& input) {
 }
 
 void DesktopRunner::AttachSound() {
-  if (soundAttached_) return;
-  AudioSystem* audio = engine().module<AudioSystem>();
-  if (!audio) return;
-  soundAttached_ = true;
   try {
-    audio->SetOutput(OpenALOutput::OpenDefault());
+    engine().module<AudioSystem>().SetOutput(OpenALOutput::OpenDefault());
   } catch (const std::runtime_error& e) {
     std::cerr << "[warning] sound: " << e.what() << "; the game runs without sound\n";
   }

@@ -58,9 +58,8 @@ class DesktopRunner {
  private:
   double FrameDelta();
   bool LimitReached();
-  // Gives the audio module its device once the game has one (as the headless run, it is
-  // added on first use, so the order of the engine's modules stays the same).
   void QueueLiveInput(const std::vector<InputEvent>& input);
+  // Gives the audio module the sound device, or says the game runs without sound.
   void AttachSound();
 
   DesktopSettings settings_;
@@ -74,7 +73,6 @@ class DesktopRunner {
   std::optional<long long> frameLimit_;
   std::optional<RunEnd> end_;
   double firstFrameSeconds_ = 0;
-  bool soundAttached_ = false;
 };
 
 }  // namespace sd

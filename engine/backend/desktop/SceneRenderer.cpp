@@ -24,12 +24,6 @@ constexpr GLint kShadowUnit = 1;
 constexpr float kShadowReach = 30;  // metres around the camera that shadows cover
 constexpr int kDropUnusedMeshesEvery = 300;  // frames
 
-RenderModule& SceneOf(Engine& engine) {
-  RenderModule* scene = engine.module<RenderModule>();
-  if (!scene) throw DesktopError("the engine has no render module (see AddPlatformModules)");
-  return *scene;
-}
-
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
 Color ColorOr(const Material& m, const char* property, Color fallback) {
@@ -80,7 +74,7 @@ struct SceneRenderer::LitUniforms {
 
 SceneRenderer::SceneRenderer(Engine& engine)
     : engine_(engine),
-      scene_(SceneOf(engine)),
+      scene_(engine.module<RenderModule>()),
       lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       uniforms_(std::make_unique<LitUniforms>(*lit_)) {

@@ -82,7 +82,7 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::MatchWindow(int width, int height) {
-  if (ui_ && width > 0 && height > 0 && ui_->screenSize() != Vec2(width, height)) ui_->SetScreenSize(width, height);
+  if (width > 0 && height > 0 && ui_.screenSize() != Vec2(width, height)) ui_.SetScreenSize(width, height);
 }
 
 unsigned UiRenderer::TextureOf(const Sprite& sprite) {
@@ -114,9 +114,8 @@ void UiRenderer::DrawLabel(const std::string& text, int fontSize, TextAlignment 
 }
 
 void UiRenderer::Render(int width, int height) {
-  if (!ui_) return;
-  ui_->CollectDrawList(items_);
-  const Vec2 screen = ui_->screenSize();
+  ui_.CollectDrawList(items_);
+  const Vec2 screen = ui_.screenSize();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);

@@ -47,7 +47,7 @@ class UiRenderer {
   void DrawLabel(const std::string& text, int fontSize, TextAlignment alignment, const ScreenRect& rect, Color color);
   void DropUnusedSprites();
 
-  UiModule* ui_;
+  UiModule& ui_;
   ShaderProgram program_;
   int screenUniform_, rectUniform_, uvUniform_, colorUniform_;
   unsigned vertexArray_ = 0;

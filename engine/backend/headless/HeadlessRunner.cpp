@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/PlatformModules.h"
+#include "engine/backend/EngineModules.h"
 #include "engine/backend/headless/ScenarioCheck.h"
 
 namespace sd {
 
 HeadlessRunner::HeadlessRunner(HeadlessSettings settings, Scenario scenario)
-    : settings_(std::move(settings)), engine_(std::make_unique<Engine>(settings_.engine)) {
+    : settings_(std::move(settings)),
+      engine_(std::make_unique<Engine>(settings_.engine,
+                                       EngineModules({std::move(scenario), settings_.controllerType, settings_.services}))),
+      player_(&engine_->module<ScenarioPlayer>()) {
   // On before the first scene loads, so its `scene` event is the trace's first line.
   engine_->trace().SetOutput(settings_.trace);
-  // The first module: its steps run before any other module reads the frame's input.
-  player_ = &engine_->AddModule<ScenarioPlayer>(*engine_, std::move(scenario), settings_.controllerType);
-  AddPlatformModules(*engine_, settings_.services);
 }
 
 void HeadlessRunner::Start() {

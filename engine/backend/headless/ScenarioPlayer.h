@@ -1,6 +1,6 @@
 #pragma once
-// Plays a scenario's steps at the start of their frames. Add it as the engine's first
-// module, so input it queues is there when the input module takes the frame's input.
+// Plays a scenario's steps at the start of their frames. The engine's first module, so
+// input it queues is there when the input module takes the frame's input.
 #include <string>
 
 #include "engine/backend/headless/Scenario.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/save/SaveStore.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
@@ -110,7 +110,7 @@ sd::Sequence GameManager::ShowInterstitial() {
     // The cycle's end is tested before this frame's time is counted, the 20-s mark after.
     if (Timer >= Admob_DelayInSecBeforeNextInterstitial) {
       EventOnce_Admob_CanShowInterstitial_Pause = false;
-      sd::AdsKit& ads = sd::AdsKit::Current();
+      sd::AdsKit& ads = engine().module<sd::Services>().ads();
       if (ads.IsInterstitialReady()) {
         Admob_CanShowInterstitial_Pause = false;
         ads.ShowInterstitial();

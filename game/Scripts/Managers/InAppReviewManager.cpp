@@ -1,5 +1,7 @@
 #include "game/Scripts/Managers/InAppReviewManager.h"
 
+#include "engine/services/Services.h"
+
 // The two private fields, as dumps show them.
 template <>
 struct sd::FieldCodec<sd::StoreReview*> {
@@ -19,11 +21,11 @@ void InAppReviewManager::Reflect(sd::TypeBuilder<InAppReviewManager>& t) {
 
 void InAppReviewManager::Awake() { instance = sd::Ref<InAppReviewManager>(this, life()); }
 
-void InAppReviewManager::Start() { _reviewManager = &sd::StoreReview::Current(); }
+void InAppReviewManager::Start() { _reviewManager = &engine().module<sd::Services>().review(); }
 
 sd::Sequence InAppReviewManager::ShowPopup_InAppReview() {
   // Asked before the object started: take the review interface now.
-  if (!_reviewManager) _reviewManager = &sd::StoreReview::Current();
+  if (!_reviewManager) _reviewManager = &engine().module<sd::Services>().review();
 
   const sd::AsyncOperation<sd::ReviewRequestResult> request = _reviewManager->RequestReviewFlow();
   co_await request.Wait();

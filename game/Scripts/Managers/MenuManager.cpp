@@ -1,7 +1,7 @@
 #include "game/Scripts/Managers/MenuManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
@@ -24,7 +24,8 @@ void MenuManager::Start() { StartSequence(ArriveInMenu()); }
 sd::Sequence MenuManager::ArriveInMenu() {
   sd::Application::SetTargetFrameRate(60);
   // Asked once a visit: a kit that is not ready yet gets no later try.
-  if (sd::AdsKit::Current().IsInitialized()) sd::AdsKit::Current().ShowBanner(sd::BannerPosition::Top, sd::BannerSize::Adaptive);
+  sd::AdsKit& ads = engine().module<sd::Services>().ads();
+  if (ads.IsInitialized()) ads.ShowBanner(sd::BannerPosition::Top, sd::BannerSize::Adaptive);
   MainMenu->SetActive(false);
   FadeManager::instance->Start_FirstFadeToWhite();
   AudioManager::instance->PlayMusic_Menu();
