@@ -101,6 +101,7 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
   app.add_option("--seed", seed, "Seed of the random numbers (default 0)")->check(WholeNumber(0, UINT64_MAX))->type_name("N");
   app.add_flag("--phone", run.phone, "The game runs as on a phone (the platform reports a mobile device)");
   app.add_flag("--editor", run.editor, "The game runs as in the editor (the platform reports the editor)");
+  app.add_flag("--debug", run.debug, "A testers' run: the game shows its debug button");
   app.add_option("--device-language", run.deviceLanguage,
                  "The device's language: an engine language name such as \"French\", or a locale such as \"fr_FR\" "
                  "(default: from the environment)")

@@ -23,15 +23,6 @@ Rig* MultiAimConstraint::FindRig() const {
   return nullptr;
 }
 
-Quat LookRotation(Vec3 direction, Vec3 up) {
-  const Vec3 forward = glm::normalize(direction);
-  // Looking straight along `up` leaves the roll free: take the world forward as up instead.
-  if (std::abs(glm::dot(forward, glm::normalize(up))) > 0.9999f) up = kForward;
-  const Vec3 right = glm::normalize(glm::cross(up, forward));
-  const Vec3 trueUp = glm::cross(forward, right);
-  return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, forward)));
-}
-
 void MultiAimConstraint::Apply() {
   if (!constrainedObject.alive() || !aimTarget.alive()) return;
   const Rig* rig = FindRig();

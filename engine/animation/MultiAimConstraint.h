@@ -32,7 +32,4 @@ class MultiAimConstraint : public Component {
   bool warnedNoRig_ = false;
 };
 
-// The rotation whose forward axis points along `direction`, keeping `up` as near up as it can.
-Quat LookRotation(Vec3 direction, Vec3 up = kUp);
-
 }  // namespace sd

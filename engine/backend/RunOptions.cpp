@@ -9,6 +9,7 @@ EngineConfig MakeEngineConfig(const RunOptions& options) {
   config.seed = options.seed;
   config.phone = options.phone;
   config.editor = options.editor;
+  config.debug = options.debug;
   config.dataDir = options.dataDir;
   config.deviceLanguage = options.deviceLanguage;
   config.deviceMemoryMb = options.deviceMemoryMb;

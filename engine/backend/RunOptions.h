@@ -20,6 +20,7 @@ struct RunOptions {
   uint64_t seed = 0;
   bool phone = false;
   bool editor = false;
+  bool debug = false;
   std::string dataDir;         // empty: the save store's own default
   std::string deviceLanguage;  // empty: unset
   int deviceMemoryMb = 0;      // 0: unset

@@ -442,6 +442,7 @@ const std::string& ActiveSceneName() { return Engine::Current().activeSceneName(
 namespace Application {
 bool isMobilePlatform() { return Engine::Current().config().phone; }
 bool isEditor() { return Engine::Current().config().editor; }
+bool isDebugBuild() { return Engine::Current().config().debug; }
 int targetFrameRate() { return Engine::Current().time().targetFrameRate; }
 void SetTargetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
 void Quit() { Engine::Current().Quit(); }

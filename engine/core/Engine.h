@@ -60,6 +60,7 @@ struct EngineConfig {
   uint64_t seed = 0;
   bool phone = false;
   bool editor = false;
+  bool debug = false;  // a testers' run: the game shows its debug tools
   bool echoLog = false;  // print log lines to standard output
   // Facts about the device (engine/save, engine/localization, engine/device).
   std::string dataDir;         // saves, preferences and analytics events; empty: $XDG_DATA_HOME/sixdoors or ~/.local/share/sixdoors
@@ -217,6 +218,8 @@ const std::string& ActiveSceneName();
 namespace Application {
 bool isMobilePlatform();
 bool isEditor();
+// Started with --debug, for testers.
+bool isDebugBuild();
 int targetFrameRate();
 void SetTargetFrameRate(int fps);
 void Quit();

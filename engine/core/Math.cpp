@@ -14,6 +14,15 @@ Quat QuatIdentity() { return Quat(1, 0, 0, 0); }
 
 Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis)); }
 
+Quat LookRotation(Vec3 direction, Vec3 up) {
+  const Vec3 forward = glm::normalize(direction);
+  // Looking straight along `up` leaves the roll free: take the world forward as up instead.
+  if (std::abs(glm::dot(forward, glm::normalize(up))) > 0.9999f) up = kForward;
+  const Vec3 right = glm::normalize(glm::cross(up, forward));
+  const Vec3 trueUp = glm::cross(forward, right);
+  return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, forward)));
+}
+
 Quat EulerToQuat(Vec3 d) {
   return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward);
 }

@@ -27,6 +27,8 @@ Quat EulerToQuat(Vec3 degrees);
 // Read back in [0, 360) on each axis.
 Vec3 QuatToEuler(Quat q);
 Quat AngleAxis(float degrees, Vec3 axis);
+// The rotation whose forward axis points along `direction`, keeping `up` as near up as it can.
+Quat LookRotation(Vec3 direction, Vec3 up = kUp);
 // Wraps any angle into [0, 360).
 float WrapDegrees(float degrees);
 float Clamp(float v, float lo, float hi);

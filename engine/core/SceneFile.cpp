@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonFile.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneInclude.h"
 
 namespace sd {
 
@@ -75,10 +76,13 @@ class Builder {
     FileContext& ctx = NewContext();
     ctx.sceneRoots = &scene.roots;
     ctx.where = path;
-    const Json& objects = ObjectList(doc, path);
+    const std::vector<SceneEntry> entries =
+        ExpandSceneIncludes(ObjectList(doc, path), path, loader_, [this](const std::string& file) -> const Json& {
+          return ObjectList(Keep(ReadJsonFile(file, file)), file);
+        });
     std::set<std::string> names;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      auto object = BuildObject(objects[i], path, ctx, "", "objects[" + std::to_string(i) + "]");
+    for (const SceneEntry& entry : entries) {
+      auto object = BuildObject(*entry.desc, entry.file, ctx, "", entry.index);
       if (!names.insert(object->name()).second)
         throw LoadError(path + ": object '" + object->name() + "': the name is used twice at the scene's root");
       scene.roots.push_back(std::move(object));

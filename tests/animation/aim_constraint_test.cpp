@@ -106,14 +106,5 @@ TEST_F(AimTest, ConstraintOutsideARigWarnsOnceAndLeavesTheHead) {
   EXPECT_NEAR(player_.transform().eulerAngles().y, 0, 1e-3f);
 }
 
-TEST(LookRotation, PointsForwardAlongTheDirection) {
-  const Vec3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 2, 3}, {0, 1, 0}, {0, -1, 0}};
-  for (Vec3 d : dirs) {
-    const Vec3 forward = LookRotation(d) * kForward;
-    EXPECT_NEAR(glm::length(forward - glm::normalize(d)), 0, 1e-5f) << d.x << "," << d.y << "," << d.z;
-  }
-  EXPECT_NEAR(QuatToEuler(LookRotation({1, 0, 0})).y, 90, 1e-3f) << "yaw positive turns right";
-}
-
 }  // namespace
 }  // namespace sd::test

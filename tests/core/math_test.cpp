@@ -54,4 +54,13 @@ TEST(RandomNumbers, RangesStayInBoundsAndRepeatForASeed) {
   EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its minimum";
 }
 
+TEST(LookRotation, PointsForwardAlongTheDirection) {
+  const sd::Vec3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 2, 3}, {0, 1, 0}, {0, -1, 0}};
+  for (sd::Vec3 d : dirs) {
+    const sd::Vec3 forward = sd::LookRotation(d) * sd::kForward;
+    EXPECT_NEAR(glm::length(forward - glm::normalize(d)), 0, 1e-5f) << d.x << "," << d.y << "," << d.z;
+  }
+  EXPECT_NEAR(sd::QuatToEuler(sd::LookRotation({1, 0, 0})).y, 90, 1e-3f) << "yaw positive turns right";
+}
+
 }  // namespace
