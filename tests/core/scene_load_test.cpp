@@ -90,5 +90,28 @@ TEST_F(CoreTest, APrefabInstanceSitsUnderItsOwnNameWithItsOverrides) {
   EXPECT_EQ(engine->Find("Player/Head")->transform().position(), sd::Vec3(5, 1.6f, 0));
 }
 
+// Included objects are built in the listed order, and references cross between them and the
+// including scene's own objects; what was not listed stays out.
+TEST_F(CoreTest, AnIncludeTakesTheNamedObjectsOfAnotherScene) {
+  struct Case {
+    const char* scene;
+    Lines roots;
+  };
+  const Case cases[] = {{"Including", {"Holder", "Target", "Own"}}, {"IncludingTwice", {"Target"}}};
+  for (const Case& c : cases) {
+    engine->LoadSceneNow(c.scene);
+    Lines roots;
+    for (auto& root : engine->roots()) roots.push_back(root->name());
+    EXPECT_EQ(roots, c.roots) << c.scene;
+    sd::GameObject* target = engine->Find("Target");
+    ASSERT_NE(target, nullptr) << c.scene;
+    EXPECT_EQ(target->GetComponent<Probe>()->label, "target") << c.scene;
+  }
+  engine->LoadSceneNow("Including");
+  sd::GameObject* target = engine->Find("Target");
+  EXPECT_EQ(engine->Find("Holder")->GetComponent<AllFields>()->anObject.raw(), target);
+  EXPECT_EQ(engine->Find("Own")->GetComponent<AllFields>()->aProbe.raw(), target->GetComponent<Probe>());
+}
+
 }  // namespace
 }  // namespace coretest

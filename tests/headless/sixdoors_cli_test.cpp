@@ -23,7 +23,7 @@ TEST(SixdoorsCommandLine, HelpListsEveryFlag) {
   const Outcome help = Sixdoors("--help");
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag : {"--headless", "--scene", "--frames", "--seconds", "--step", "--scenario", "--trace", "--data-dir",
-                           "--content", "--seed", "--phone", "--editor", "--device-language", "--device-memory-mb", "--network"})
+                           "--content", "--seed", "--phone", "--editor", "--debug", "--device-language", "--device-memory-mb", "--network"})
     EXPECT_NE(help.output.find(std::string("  ") + flag + " "), std::string::npos) << flag << " is not in\n" << help.output;
 }
 
