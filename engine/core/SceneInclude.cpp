@@ -51,7 +51,7 @@ class IncludeExpander {
     if (!loader_.SceneExists(scene)) {
       std::string known;
       for (auto& n : loader_.SceneNames()) known += (known.empty() ? "" : ", ") + n;
-      Fail(label, index, "include: no scene \"" + scene + "\" (looked for " + path + "; the scenes are: " + known + ")");
+      Fail(label, index, "include: no scene \"" + scene + "\" (looked for " + path + "; the scenes are: " + (known.empty() ? "none" : known) + ")");
     }
     const std::string canonical = fs::weakly_canonical(path).string();
     if (std::find(chain_.begin(), chain_.end(), canonical) != chain_.end()) {

@@ -1,15 +1,16 @@
 #include "game/Scripts/Autres/TestAdmobBannerAppFocus.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 
 void TestAdmobBannerAppFocus::Reflect(sd::TypeBuilder<TestAdmobBannerAppFocus>&) {}
 
 void TestAdmobBannerAppFocus::Start() { StartSequence(InitializeThenShowBanner()); }
 
 sd::Sequence TestAdmobBannerAppFocus::InitializeThenShowBanner() {
-  sd::AdsKit::Current().Initialize();
-  while (!sd::AdsKit::Current().IsInitialized()) {
+  sd::AdsKit& ads = engine().module<sd::Services>().ads();
+  ads.Initialize();
+  while (!ads.IsInitialized()) {
     sd::Log::Info("Waiting for Initializing.....");
     co_await sd::WaitForFrame();
   }
@@ -21,7 +22,7 @@ sd::Sequence TestAdmobBannerAppFocus::InitializeThenShowBanner() {
 
 void TestAdmobBannerAppFocus::ShowBanner() {
   sd::Log::Info("Show Banner");
-  sd::AdsKit::Current().ShowBanner(sd::BannerPosition::Top, sd::BannerSize::Standard);
+  engine().module<sd::Services>().ads().ShowBanner(sd::BannerPosition::Top, sd::BannerSize::Standard);
 }
 
 SD_REGISTER_COMPONENT(TestAdmobBannerAppFocus)

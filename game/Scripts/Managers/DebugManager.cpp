@@ -4,7 +4,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/save/SaveStore.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Player/PlayerManager.h"
 
@@ -33,7 +33,7 @@ void DebugManager::Reflect(sd::TypeBuilder<DebugManager>& t) {
 void DebugManager::Awake() { instance = sd::Ref<DebugManager>(this, life()); }
 
 void DebugManager::Start() {
-  if (DisableAllTestObjectsAtStart) sd::AdsKit::Current().ShowDebugWindow();
+  if (DisableAllTestObjectsAtStart) engine().module<sd::Services>().ads().ShowDebugWindow();
   if (sd::Application::isEditor() && !ShowDebugMenuInEditor) DebugMenu->SetActive(false);
 }
 
@@ -80,7 +80,7 @@ void DebugManager::DeleteSaveFile() {
   sd::Prefs::DeleteAll();
 }
 
-void DebugManager::OnClick_Button_Test1() { sd::AdsKit::Current().ShowDebugWindow(); }
+void DebugManager::OnClick_Button_Test1() { engine().module<sd::Services>().ads().ShowDebugWindow(); }
 
 void DebugManager::OnClick_Button_Test6() { GameManager::instance->DebugEndGame(); }
 
