@@ -9,7 +9,7 @@
 #include "engine/backend/EngineModules.h"
 #include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
-#include "tests/save/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class OpenUrlTest : public ::testing::Test {
   // An opener that writes down how many arguments it got and the first one.
   std::string FakeOpener() {
     const std::string path = folder / "fake-opener";
-    sdtest::WriteText(path, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >> '" + Log() + "'\n");
+    testsupport::WriteText(path, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >> '" + Log() + "'\n");
     ::chmod(path.c_str(), 0755);
     return path;
   }
@@ -59,7 +59,7 @@ class OpenUrlTest : public ::testing::Test {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
 
-  sdtest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ostringstream trace;
   std::unique_ptr<sd::Engine> engine;
 };
@@ -82,7 +82,7 @@ TEST_F(OpenUrlTest, AnAddressIsOneArgumentAndRunsNoShellCommand) {
     WaitForOpener();
     expected += "1\n" + address + "\n";
   }
-  EXPECT_EQ(sdtest::ReadText(Log()), expected);
+  EXPECT_EQ(testsupport::ReadText(Log()), expected);
   EXPECT_FALSE(std::filesystem::exists(marker));
   EXPECT_EQ(engine->errorCount(), 0);
 }

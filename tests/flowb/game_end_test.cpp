@@ -23,7 +23,7 @@ std::string Place(long long frame, float z) {
   return "{\"frame\": " + std::to_string(frame) + ", \"place\": {\"object\": \"Player\", \"position\": [0, 0.1, " +
          std::to_string(z) + "]}}";
 }
-std::string Tap(long long frame, const std::string& path) {
+std::string TapStep(long long frame, const std::string& path) {
   return "{\"frame\": " + std::to_string(frame) + ", \"tap\": \"" + path + "\"}";
 }
 
@@ -35,10 +35,7 @@ class GameEndTest : public FlowTest {
     settings.services.reviewFrames = reviewFrames;
     std::string steps = Place(kMusicZoneFrame, 29) + "," + Place(kEndFrame, 36);
     if (!moreSteps.empty()) steps += "," + moreSteps;
-    Start(std::move(settings), sd::ParseScenario("{\"steps\": [" + steps + "]}", "end.json", 1.0 / 60.0));
-  }
-  void RunTo(long long last) {
-    while (frame() < last) Frame();
+    Start(std::move(settings), testsupport::Steps(steps));
   }
   std::vector<long long> Saves(const std::string& key) const {
     return FramesWhere([&](auto& e) { return e["event"] == "save" && e.value("key", "") == key; });
@@ -114,7 +111,7 @@ TEST_F(GameEndTest, TwoEndsRunSideBySideWithoutCancellingEachOther) {
 }
 
 TEST_F(GameEndTest, AReviewAlreadyShownIsNotRequestedAgain) {
-  std::ofstream(dataDir / "save.json") << R"({"InAppReviewPopupAlreadyShown": true})";
+  std::ofstream(dataDir() / "save.json") << R"({"InAppReviewPopupAlreadyShown": true})";
   Play();
   RunTo(kEndFrame + kButtonsAfter + 20);
   EXPECT_TRUE(Logged("ShowInAppReviewIfPossible() START").empty());
@@ -135,7 +132,7 @@ class GameLeaveTest : public GameEndTest, public ::testing::WithParamInterface<L
 TEST_P(GameLeaveTest, HidesTheButtonsFadesOutAndLoadsItsSceneThreeSecondsLater) {
   const Leave& c = GetParam();
   const long long click = kEndFrame + kButtonsAfter + 10;
-  Play(Tap(click, *c.button));
+  Play(TapStep(click, *c.button));
   RunTo(click);
   EXPECT_EQ(FramesWhere([](auto& e) { return e["event"] == "sound" && e["source"] == "GameManager" && e["action"] == "oneshot"; }),
             std::vector<long long>{click});
@@ -163,7 +160,7 @@ TEST_F(GameEndTest, LeavingBeforeTheReviewHasEndedLeavesItsKeyUnsavedAndTheNextE
   const long long click = kEndFrame + kButtonsAfter + 10;
   const long long replayed = click + 180;
   // The store never answers within the run.
-  Play(Tap(click, kPlayAgain) + "," + Place(replayed + 150, 36), 100000);
+  Play(TapStep(click, kPlayAgain) + "," + Place(replayed + 150, 36), 100000);
   RunTo(replayed + 1);
   EXPECT_EQ(Loaded("Game").size(), 2u);
   // The replayed scene knows the game has been finished once.
@@ -177,7 +174,7 @@ TEST_F(GameEndTest, LeavingBeforeTheReviewHasEndedLeavesItsKeyUnsavedAndTheNextE
   for (auto& call : ServiceCalls("review"))
     if (call == "RequestReviewFlow") requests.push_back(call);
   EXPECT_EQ(requests.size(), 2u);
-  std::ifstream saved(dataDir / "save.json");
+  std::ifstream saved(dataDir() / "save.json");
   const sd::TraceJson file = sd::TraceJson::parse(saved);
   EXPECT_EQ(file["hasAlready_FinishedTheGame_Once"], true);
   EXPECT_FALSE(file.contains("InAppReviewPopupAlreadyShown"));

@@ -26,12 +26,7 @@ class ReviewTest : public FlowTest, public ::testing::WithParamInterface<Outcome
     Start(std::move(settings));
     Frames(2);
   }
-  sd::TraceJson State() {
-    const sd::TraceJson dump = engine().Dump(Object("InAppReviewManager"));
-    for (auto& c : dump["components"])
-      if (c["type"] == "InAppReviewManager") return c;
-    return {};
-  }
+  sd::TraceJson State() { return StateOf("InAppReviewManager", "InAppReviewManager"); }
   ReviewCaller& caller() { return Get<ReviewCaller>("Caller"); }
 };
 

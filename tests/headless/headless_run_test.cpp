@@ -22,45 +22,40 @@ TEST(HeadlessRun, StopsAtTheFirstLimitReached) {
     settings.frames = c.frames;
     settings.seconds = c.seconds;
     settings.step = c.step;
-    sd::HeadlessRunner runner(settings);
-    runner.Start();
-    EXPECT_EQ(runner.Run(), sd::RunEnd::FrameLimit);
-    EXPECT_EQ(runner.engine().time().frameCount, c.lastFrame) << c.frames.value_or(0) << " frames, " << c.seconds.value_or(0) << " s";
-    EXPECT_NEAR(runner.engine().time().realtimeSinceStartup, c.lastFrame * c.step, 1e-9);
+    SceneRun run(settings);
+    EXPECT_EQ(run.RunToEnd(), sd::RunEnd::FrameLimit);
+    EXPECT_EQ(run.frame(), c.lastFrame) << c.frames.value_or(0) << " frames, " << c.seconds.value_or(0) << " s";
+    EXPECT_NEAR(run.engine().time().realtimeSinceStartup, c.lastFrame * c.step, 1e-9);
   }
 }
 
 TEST(HeadlessRun, EndsWhenTheGameQuitsWithAQuitEvent) {
-  std::ostringstream trace;
-  sd::HeadlessSettings settings = Settings("Quits", &trace);
+  sd::HeadlessSettings settings = Settings("Quits");
   settings.frames = 100;
-  sd::HeadlessRunner runner(settings);
-  runner.Start();
-  EXPECT_EQ(runner.Run(), sd::RunEnd::Quit);
-  EXPECT_EQ(runner.engine().time().frameCount, 5);
-  EXPECT_EQ(trace.str(),
+  SceneRun run(settings);
+  EXPECT_EQ(run.RunToEnd(), sd::RunEnd::Quit);
+  EXPECT_EQ(run.frame(), 5);
+  EXPECT_EQ(run.TraceText(),
             "{\"frame\":0,\"t\":0,\"rt\":0,\"event\":\"scene\",\"name\":\"Quits\"}\n"
             "{\"frame\":5,\"t\":0.0833333,\"rt\":0.0833333,\"event\":\"quit\"}\n");
-  EXPECT_EQ(runner.Run(), sd::RunEnd::Quit);  // over; no second quit event
-  EXPECT_EQ(Lines(trace.str()).size(), 2u);
+  EXPECT_EQ(run.RunToEnd(), sd::RunEnd::Quit);  // over; no second quit event
+  EXPECT_EQ(Lines(run.TraceText()).size(), 2u);
 }
 
 TEST(HeadlessRun, TheTraceIsOnBeforeTheFirstSceneLoads) {
-  std::ostringstream trace;
-  sd::HeadlessSettings settings = Settings("Steps", &trace);
+  sd::HeadlessSettings settings = Settings("Steps");
   settings.frames = 1;
-  sd::HeadlessRunner runner(settings);
-  runner.Start();
-  runner.Run();
-  EXPECT_EQ(trace.str(), "{\"frame\":0,\"t\":0,\"rt\":0,\"event\":\"scene\",\"name\":\"Steps\"}\n");
+  SceneRun run(settings);
+  run.RunToEnd();
+  EXPECT_EQ(run.TraceText(), "{\"frame\":0,\"t\":0,\"rt\":0,\"event\":\"scene\",\"name\":\"Steps\"}\n");
 }
 
 TEST(HeadlessRun, AMissingFirstSceneListsTheScenesThereAre) {
   sd::HeadlessSettings settings = Settings("StartScreen");
   EXPECT_EQ(sd::HeadlessSettings().scene, "StartScreen");
-  sd::HeadlessRunner runner(settings);
+  SceneRun run;
   try {
-    runner.Start();
+    run.Start(settings);
     ADD_FAILURE() << "a missing scene loaded";
   } catch (const sd::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("no scene \"StartScreen\""), std::string::npos) << e.what();
@@ -70,17 +65,15 @@ TEST(HeadlessRun, AMissingFirstSceneListsTheScenesThereAre) {
 
 // Random draws, a sequence on scaled time, time scale changes and calls.
 std::string NoiseTrace(uint64_t seed) {
-  std::ostringstream trace;
-  sd::HeadlessSettings settings = Settings("Noise", &trace);
+  sd::HeadlessSettings settings = Settings("Noise");
   settings.engine.seed = seed;
   settings.seconds = 3;
-  sd::HeadlessRunner runner(settings, Steps("{\"at\": 0.5, \"timescale\": 0.3},"
+  SceneRun run(settings, Steps("{\"at\": 0.5, \"timescale\": 0.3},"
                                             "{\"at\": 1.2, \"call\": {\"object\": \"Counter\", \"component\": \"Counter\", \"op\": \"Add\", \"arg\": 3}},"
                                             "{\"at\": 1.2, \"dump\": \"Counter\"},"
                                             "{\"at\": 2, \"timescale\": 1.7}, {\"at\": 2.9, \"dump\": \"Noise\"}"));
-  runner.Start();
-  runner.Run();
-  return trace.str();
+  run.RunToEnd();
+  return run.TraceText();
 }
 
 TEST(HeadlessRun, TheSameSeedAndScenarioGiveTheSameTraceByteForByte) {

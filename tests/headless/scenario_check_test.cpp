@@ -33,45 +33,44 @@ TEST(ScenarioCheck, RejectsBadPathsAndOperationsBeforeAnythingRuns) {
        "test.json: steps[1] (call): expected a whole number, got \"five\""},
   };
   for (const Case& c : cases) {
-    std::ostringstream trace;
-    sd::HeadlessRunner runner(Settings("Steps", &trace), Steps("{\"frame\": 1, \"timescale\": 1}, " + c.step));
+    SceneRun run;
     try {
-      runner.Start();
+      run.Start(Settings("Steps"), Steps("{\"frame\": 1, \"timescale\": 1}, " + c.step));
       ADD_FAILURE() << "accepted: " << c.step;
     } catch (const sd::ScenarioError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << "message: " << e.what() << "\nwanted: " << c.message;
     }
-    EXPECT_EQ(trace.str(), "") << "the first scene loaded before the scenario was checked: " << c.step;
-    EXPECT_EQ(runner.engine().roots().size(), 0u);
+    EXPECT_EQ(run.TraceText(), "") << "the first scene loaded before the scenario was checked: " << c.step;
+    EXPECT_EQ(run.engine().roots().size(), 0u);
   }
 }
 
 // A run may go on into another scene, so a path of any of the game's scenes is accepted;
 // if the object is not there when the step runs, that is an error of the run.
 TEST(ScenarioCheck, AcceptsPathsOfLaterScenesAndReportsThemWhenMissingAtRunTime) {
-  std::ostringstream trace;
-  sd::HeadlessSettings settings = Settings("Steps", &trace);
+  sd::HeadlessSettings settings = Settings("Steps");
   settings.frames = 3;
   // Other.json has OnlyHere, and a Counter object that carries a Relay.
-  sd::HeadlessRunner runner(settings, Steps("{\"frame\": 2, \"dump\": \"OnlyHere\"},"
-                                            "{\"frame\": 3, \"call\": {\"object\": \"Counter\", \"component\": \"Relay\", \"op\": \"Fire\"}}"));
-  ASSERT_NO_THROW(runner.Start());
-  runner.Run();
-  const auto errors = Events(trace.str(), "log");
-  ASSERT_EQ(errors.size(), 2u) << trace.str();
+  SceneRun run;
+  const sd::Scenario scenario = Steps("{\"frame\": 2, \"dump\": \"OnlyHere\"},"
+                                            "{\"frame\": 3, \"call\": {\"object\": \"Counter\", \"component\": \"Relay\", \"op\": \"Fire\"}}");
+  ASSERT_NO_THROW(run.Start(settings, scenario));
+  run.RunToEnd();
+  const auto errors = run.Events("log");
+  ASSERT_EQ(errors.size(), 2u) << run.TraceText();
   EXPECT_EQ(errors[0]["frame"], 2);
   EXPECT_EQ(errors[0]["level"], "error");
   EXPECT_EQ(errors[0]["text"], "test.json: steps[0] (dump): no object at path 'OnlyHere' in scene 'Steps'");
   EXPECT_EQ(errors[1]["frame"], 3);
   EXPECT_EQ(errors[1]["text"], "test.json: steps[1] (call): object 'Counter' has no Relay component");
   EXPECT_EQ(errors[1]["context"], "Counter");
-  EXPECT_EQ(runner.engine().errorCount(), 2);
+  EXPECT_EQ(run.engine().errorCount(), 2);
 }
 
 TEST(ScenarioCheck, ABadFirstSceneIsTheSceneError) {
-  sd::HeadlessRunner runner(Settings(kContent + "/broken_scene.json"), Steps("{\"frame\": 1, \"dump\": \"Box\"}"));
+  SceneRun run;
   try {
-    runner.Start();
+    run.Start(Settings(kContent + "/broken_scene.json"), Steps("{\"frame\": 1, \"dump\": \"Box\"}"));
     ADD_FAILURE() << "the broken scene loaded";
   } catch (const sd::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("broken_scene.json: object 'Box': component Counter: field 'Step': expected a whole number"),

@@ -8,26 +8,15 @@ namespace headlesstest {
 namespace {
 
 // Runs the Steps scene for `frames` frames with these steps; the trace is kept.
-class ScenarioStepsTest : public ::testing::Test {
+class ScenarioStepsTest : public testsupport::RunTest {
  protected:
   void Play(const std::string& steps, long long frames, double frameStep = 1.0 / 60.0) {
-    sd::HeadlessSettings settings = Settings("Steps", &trace);
+    sd::HeadlessSettings settings = Settings("Steps");
     settings.frames = frames;
     settings.step = frameStep;
-    runner = std::make_unique<sd::HeadlessRunner>(settings, Steps(steps, frameStep));
-    runner->Start();
-    runner->Run();
+    Start(settings, Steps(steps, frameStep));
+    RunToEnd();
   }
-  sd::Engine& engine() { return runner->engine(); }
-  template <class T>
-  T& Get(const std::string& path) {
-    sd::GameObject* object = engine().Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    return *object->GetComponent<T>();
-  }
-
-  std::ostringstream trace;
-  std::unique_ptr<sd::HeadlessRunner> runner;
 };
 
 // Sees the frame's queued input as any module added after the scenario's would.
@@ -43,13 +32,16 @@ struct InputRecorder : sd::EngineModule {
 TEST(ScenarioInput, IsQueuedAtTheStartOfItsFrameForTheInputModule) {
   sd::HeadlessSettings settings = Settings("Steps");
   settings.frames = 6;
-  sd::HeadlessRunner run(settings, Steps("{\"frame\": 2, \"key_down\": \"W\"},"
-                                         "{\"frame\": 4, \"mouse_move\": [5, -2]},"
-                                         "{\"frame\": 4, \"tap\": \"Relay\"},"
-                                         "{\"at\": 0.08, \"key_up\": \"W\"}"));
-  auto& recorder = run.engine().AddModule<InputRecorder>(run.engine());
-  run.Start();
-  run.Run();
+  SceneRun run;
+  InputRecorder* recording = nullptr;
+  run.Start(settings,
+            Steps("{\"frame\": 2, \"key_down\": \"W\"},"
+                  "{\"frame\": 4, \"mouse_move\": [5, -2]},"
+                  "{\"frame\": 4, \"tap\": \"Relay\"},"
+                  "{\"at\": 0.08, \"key_up\": \"W\"}"),
+            [&](sd::Engine& engine) { recording = &engine.AddModule<InputRecorder>(engine); });
+  run.RunToEnd();
+  const InputRecorder& recorder = *recording;
   ASSERT_EQ(recorder.seen.size(), 4u);
   EXPECT_EQ(recorder.seen[0].first, 2);
   EXPECT_EQ(recorder.seen[0].second.kind, sd::InputEvent::Kind::KeyDown);
@@ -68,7 +60,7 @@ TEST_F(ScenarioStepsTest, TimescaleSetsTheScaleAsCodeInThatFrameWould) {
   // Frame 4 has advanced before its steps run: frames 1-4 at 1, 5-7 at 0.5, then still.
   EXPECT_NEAR(engine().time().time, 0.4 + 3 * 0.05, 1e-6);
   EXPECT_NEAR(engine().time().realtimeSinceStartup, 1.0, 1e-9);
-  const auto events = Events(trace.str(), "timescale");
+  const auto events = Events("timescale");
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].dump(), R"({"frame":4,"t":0.4,"rt":0.4,"event":"timescale","value":0.5})");
   EXPECT_EQ(events[1].dump(), R"({"frame":7,"t":0.55,"rt":0.7,"event":"timescale","value":0})");
@@ -100,7 +92,7 @@ TEST_F(ScenarioStepsTest, PlaceSwitchesTheControllerOffDuringTheMove) {
   EXPECT_EQ(parked.switchedOff, 0);
   EXPECT_FALSE(parked.enabled());
   EXPECT_EQ(engine().Find("Parked")->transform().position(), sd::Vec3(7, 0, 0));
-  const auto active = Events(trace.str(), "active");
+  const auto active = Events("active");
   ASSERT_EQ(active.size(), 2u);
   EXPECT_EQ(active[0].dump(), R"({"frame":2,"t":0.0333333,"rt":0.0333333,"event":"active","object":"Rig/Body","component":"TestController","value":false})");
   EXPECT_EQ(active[1]["value"], true);
@@ -114,14 +106,14 @@ TEST_F(ScenarioStepsTest, CallRunsTheOperationAsASceneBindingWould) {
        "{\"frame\": 3, \"call\": {\"object\": \"Counter\", \"component\": \"Counter\", \"op\": \"Add\", \"arg\": 4.0}}",
        3);
   EXPECT_EQ(Get<Counter>("Counter").count, 5 + 5 + 2 + 4);
-  EXPECT_EQ(engine().errorCount(), 0) << trace.str();
+  EXPECT_EQ(engine().errorCount(), 0) << TraceText();
 }
 
 TEST_F(ScenarioStepsTest, AnOperationThatThrowsIsAnEngineErrorNamingTheComponent) {
   Play("{\"frame\": 2, \"call\": {\"object\": \"Counter\", \"component\": \"Counter\", \"op\": \"Fail\"}},"
        "{\"frame\": 2, \"call\": {\"object\": \"Counter\", \"component\": \"Counter\", \"op\": \"Increment\"}}",
        2);
-  const auto logs = Events(trace.str(), "log");
+  const auto logs = Events("log");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].dump(),
             R"({"frame":2,"t":0.0333333,"rt":0.0333333,"event":"log","level":"error","text":"Counter: the counter refuses","context":"Counter"})");
@@ -132,8 +124,8 @@ TEST_F(ScenarioStepsTest, DumpWritesFieldsAndStateByTheirRegisteredNames) {
   Play("{\"frame\": 3, \"call\": {\"object\": \"Counter\", \"component\": \"Counter\", \"op\": \"Add\", \"arg\": 7}},"
        "{\"frame\": 3, \"dump\": \"Counter\"}, {\"frame\": 3, \"dump\": \"Rig/Body\"}",
        3, 0.1);
-  const auto lines = Lines(trace.str());
-  ASSERT_EQ(lines.size(), 3u) << trace.str();
+  const auto lines = Lines(TraceText());
+  ASSERT_EQ(lines.size(), 3u) << TraceText();
   EXPECT_EQ(lines[1],
             R"({"frame":3,"t":0.3,"rt":0.3,"event":"dump","object":"Counter","transform":{"position":[0,0,0],"rotation":[0,0,0],"scale":[1,1,1]},)"
             R"("components":[{"type":"Counter","enabled":true,"Step":2,"count":7,"ratio":0.333333}]})");
@@ -145,9 +137,9 @@ TEST_F(ScenarioStepsTest, DumpWritesFieldsAndStateByTheirRegisteredNames) {
 TEST_F(ScenarioStepsTest, QuitEndsTheRunAfterItsFrame) {
   Play("{\"frame\": 4, \"quit\": true}, {\"frame\": 4, \"dump\": \"Counter\"}, {\"frame\": 5, \"dump\": \"Counter\"}", 100);
   EXPECT_EQ(engine().time().frameCount, 4);
-  EXPECT_TRUE(runner->player().scenario().hasQuit());
-  const auto lines = Lines(trace.str());
-  ASSERT_EQ(lines.size(), 2u) << trace.str();
+  EXPECT_TRUE(runner().player().scenario().hasQuit());
+  const auto lines = Lines(TraceText());
+  ASSERT_EQ(lines.size(), 2u) << TraceText();
   EXPECT_EQ(lines[1], R"({"frame":4,"t":0.0666667,"rt":0.0666667,"event":"quit"})");
 }
 

@@ -85,13 +85,11 @@ TEST(SixdoorsCommandLine, AScenarioRunWritesTheRunnersTrace) {
   std::stringstream written;
   written << in.rdbuf();
 
-  std::ostringstream expected;
-  sd::HeadlessSettings settings = Settings("Plain", &expected);
+  sd::HeadlessSettings settings = Settings("Plain");
   settings.engine.seed = 7;
-  sd::HeadlessRunner runner(settings, sd::LoadScenarioFile(scenario, settings.step));
-  runner.Start();
-  runner.Run();
-  EXPECT_EQ(written.str(), expected.str());
+  SceneRun expected(settings, sd::LoadScenarioFile(scenario, settings.step));
+  expected.RunToEnd();
+  EXPECT_EQ(written.str(), expected.TraceText());
   const auto lines = Lines(written.str());
   ASSERT_EQ(lines.size(), 3u) << written.str();
   EXPECT_EQ(lines[2], R"({"frame":60,"t":1,"rt":1,"event":"quit"})");

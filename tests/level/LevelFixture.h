@@ -6,13 +6,11 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/backend/headless/Scenario.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/support/SceneRun.h"
 
 namespace leveltest {
 
-inline const std::string kScenes = SIXDOORS_TEST_FIXTURES "/level/scenes";
-using flowtest::kGame;
+inline const std::string kScenes = testsupport::Fixtures("level") + "/scenes";
 
 inline const std::vector<std::string> kColours = {"Red", "Yellow", "Green", "Blue", "Purple", "White"};
 
@@ -23,25 +21,25 @@ inline std::string Place(long long frame, sd::Vec3 at, float yaw) {
   return "{\"frame\": " + std::to_string(frame) + ", \"place\": {\"object\": \"Player\", \"position\": [" + std::to_string(at.x) +
          ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + "], \"rotation\": [0, " + std::to_string(yaw) + ", 0]}}";
 }
-inline std::string Click(long long frame) {
+inline std::string ClickStep(long long frame) {
   return "{\"frame\": " + std::to_string(frame) + ", \"mouse_down\": \"left\"}, {\"frame\": " + std::to_string(frame + 1) +
          ", \"mouse_up\": \"left\"}";
 }
 
-class LevelTest : public flowtest::FlowTest {
+class LevelTest : public testsupport::RunTest {
  protected:
   // A fixture scene of this folder (or a scene of the game by its name), on the game's content.
   sd::HeadlessSettings Level(const std::string& scene, uint64_t seed = 0) {
-    sd::HeadlessSettings settings = Settings(scene.find('.') == std::string::npos ? scene : kScenes + "/" + scene, kGame);
+    sd::HeadlessSettings settings = testsupport::Settings(scene.find('.') == std::string::npos ? scene : kScenes + "/" + scene);
     settings.engine.seed = seed;
     return settings;
   }
   // Saves the finished-once flag as the end of an earlier game did.
-  void FinishedOnce() { std::ofstream(dataDir / "save.json") << R"({"hasAlready_FinishedTheGame_Once": true})"; }
+  void FinishedOnce() { std::ofstream(dataDir() / "save.json") << R"({"hasAlready_FinishedTheGame_Once": true})"; }
   // Starts with these scenario steps, given as the inside of the steps array.
   void StartWithSteps(sd::HeadlessSettings settings, const std::string& steps) {
     const double frameStep = settings.step;
-    Start(std::move(settings), sd::ParseScenario("{\"steps\": [" + steps + "]}", "level.json", frameStep));
+    Start(std::move(settings), testsupport::Steps(steps, frameStep));
   }
   // The list entry the button stands at, -1 for none.
   int EntryOf(const std::string& colour) {
@@ -61,11 +59,8 @@ class LevelTest : public flowtest::FlowTest {
     const sd::Vec3 stand{button.position().x + 0.75f * facing.x, floor, button.position().z + 0.75f * facing.z};
     return Place(frame, stand, std::fmod(button.eulerAngles().y + 180.0f, 360.0f));
   }
-  void RunTo(long long last) {
-    while (frame() < last) Frame();
-  }
   // The frames in which a source made a sound of this action ("play", "oneshot").
-  std::vector<long long> Sounds(const std::string& source, const std::string& action = "play") const {
+  std::vector<long long> SoundFrames(const std::string& source, const std::string& action = "play") const {
     return FramesWhere([&](auto& e) { return e["event"] == "sound" && e["source"] == source && e["action"] == action; });
   }
   // The game clock at the end of a traced frame.

@@ -33,7 +33,7 @@ class ButtonDoorEndTest : public LevelTest {
 
 TEST_F(ButtonDoorEndTest, TheFirstPressSoundsLightsUpAndOpensItsDoorOneSecondLater) {
   Press();
-  EXPECT_EQ(Sounds("Button_Green"), std::vector<long long>{pressFrames[0]});
+  EXPECT_EQ(SoundFrames("Button_Green"), std::vector<long long>{pressFrames[0]});
   EXPECT_TRUE(Get<sd::Animator>("Button_Green").GetBool("isPressed"));
   EXPECT_EQ(Colour("Button_Green", "_EmissionColor"), kGreen);
   EXPECT_EQ(Colour("Button_Green", "_BaseColor"), kGrey);
@@ -43,11 +43,11 @@ TEST_F(ButtonDoorEndTest, TheFirstPressSoundsLightsUpAndOpensItsDoorOneSecondLat
 
   RunTo(pressFrames[0] + 59);
   EXPECT_FALSE(Open("Green"));
-  EXPECT_TRUE(Sounds("Doors").empty());
+  EXPECT_TRUE(SoundFrames("Doors").empty());
   RunTo(pressFrames[0] + 60);
   EXPECT_TRUE(Open("Green"));
   EXPECT_EQ(Colour("Button_Green", "_BaseColor"), kGreen);
-  EXPECT_EQ(Sounds("Doors"), std::vector<long long>{pressFrames[0] + 60});
+  EXPECT_EQ(SoundFrames("Doors"), std::vector<long long>{pressFrames[0] + 60});
   EXPECT_NEAR(ClockAt(pressFrames[0] + 60) - ClockAt(pressFrames[0]), 1.0, 1e-4);
   for (const char* other : {"Red", "Yellow", "Blue", "Purple", "White"}) EXPECT_FALSE(Open(other)) << other;
 
@@ -65,8 +65,8 @@ TEST_F(ButtonDoorEndTest, LaterPressesOnlySoundAgain) {
   Press();  // after the door opened
   Frames(90);
 
-  EXPECT_EQ(Sounds("Button_Green"), pressFrames);
-  EXPECT_EQ(Sounds("Doors"), std::vector<long long>{pressFrames[0] + 60});
+  EXPECT_EQ(SoundFrames("Button_Green"), pressFrames);
+  EXPECT_EQ(SoundFrames("Doors"), std::vector<long long>{pressFrames[0] + 60});
   EXPECT_TRUE(Get<sd::Animator>("Button_Green").GetBool("isPressed"));
   EXPECT_EQ(Colour("Button_Green", "_EmissionColor"), kGreen);
   EXPECT_EQ(Colour("Button_Green", "_BaseColor"), kGreen);
@@ -85,7 +85,7 @@ TEST_F(ButtonDoorEndTest, APauseWithinTheSecondDelaysTheDoor) {
   EXPECT_FALSE(Open("Green"));
   Frame();
   EXPECT_TRUE(Open("Green"));
-  EXPECT_EQ(Sounds("Doors"), std::vector<long long>{pressFrames[0] + 160});
+  EXPECT_EQ(SoundFrames("Doors"), std::vector<long long>{pressFrames[0] + 160});
 }
 
 TEST_F(ButtonDoorEndTest, EachButtonOpensTheDoorOfItsOwnColour) {
@@ -102,7 +102,7 @@ TEST_F(ButtonDoorEndTest, AColourOutOfRangeLightsTheButtonAndFailsAfterTheDoorSo
   Press();
   Frames(61);
   EXPECT_EQ(Colour("Button_Green", "_BaseColor"), kGreen);
-  EXPECT_EQ(Sounds("Doors").size(), 1u);
+  EXPECT_EQ(SoundFrames("Doors").size(), 1u);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("ActivatedButtonColor"), std::string::npos) << Errors()[0];
 }
@@ -113,7 +113,7 @@ TEST_F(ButtonDoorEndTest, AButtonWithoutItsAnimatorStopsAfterItsSound) {
   auto& button = Get<Button_DoorEnd>("Button_Green");
   engine().Guarded(&button, [&] { button.OnInteract(); });
   Frames(61);
-  EXPECT_EQ(Sounds("Button_Green").size(), 1u);
+  EXPECT_EQ(SoundFrames("Button_Green").size(), 1u);
   EXPECT_EQ(Colour("Button_Green", "_EmissionColor"), kBlack);
   EXPECT_FALSE(Open("Green"));
   EXPECT_EQ(Errors().size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(ButtonDoorEndTest, AButtonWithoutItsAnimatorStopsAfterItsSound) {
 TEST_F(LevelTest, TheRayAndALeftClickPressTheButtonInReach) {
   StartWithSteps(Level("Level.json"), R"({"frame": 10, "mouse_down": "left"}, {"frame": 11, "mouse_up": "left"})");
   RunTo(12);
-  EXPECT_EQ(Sounds("Button_Green"), std::vector<long long>{10});
+  EXPECT_EQ(SoundFrames("Button_Green"), std::vector<long long>{10});
   EXPECT_TRUE(Get<sd::Animator>("Button_Green").GetBool("isPressed"));
   RunTo(71);
   EXPECT_TRUE(Get<sd::Animator>("Doors/Green").GetBool("isOpen"));

@@ -39,11 +39,10 @@ TEST_P(GameButtonTest, TheRayAndAClickOpenTheDoorOfTheButtonsColourASecondLater)
   Start(Level("Game"));
   Frame();
   const std::string facing = FacingButton(5, colour);
-  runner.reset();
-  StartWithSteps(Level("Game"), facing + "," + Click(10));
+  StartWithSteps(Level("Game"), facing + "," + ClickStep(10));
 
   RunTo(11);
-  EXPECT_EQ(Sounds(Button(colour)), std::vector<long long>{10});
+  EXPECT_EQ(SoundFrames(Button(colour)), std::vector<long long>{10});
   EXPECT_TRUE(Get<sd::Animator>(Button(colour)).GetBool("isPressed"));
   RunTo(69);
   EXPECT_FALSE(Open(colour));
@@ -56,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Colours, GameButtonTest, ::testing::Range(0, 6), [](con
 
 TEST_F(GameLevelTest, TheLadderTakesThePlayerUpToTheGallery) {
   // From the room, facing the ladder.
-  StartWithSteps(Level("Game"), Place(5, {-2.5f, 0.02f, 0.8f}, 180) + "," + Click(10));
+  StartWithSteps(Level("Game"), Place(5, {-2.5f, 0.02f, 0.8f}, 180) + "," + ClickStep(10));
   RunTo(10 + 96);
   const sd::Vec3 top = Object("Level/Ladder/TopExit").transform().position();
   EXPECT_NEAR(glm::distance(Object("Player").transform().position(), top), 0, 1e-3f);
   RunTo(200);
   EXPECT_NEAR(Object("Player").transform().position().y, top.y, 0.05f);  // standing on the gallery
-  EXPECT_EQ(Sounds("Level/Ladder").size(), 1u);
+  EXPECT_EQ(SoundFrames("Level/Ladder").size(), 1u);
   EXPECT_TRUE(Errors().empty());
 }
 

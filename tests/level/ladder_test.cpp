@@ -42,7 +42,7 @@ class LadderTest : public LevelTest {
   bool CanMove() { return StateOf("Player", "PlayerMovement")["canMove"].get<bool>(); }
   sd::Vec3 PlayerAt() { return Object("Player").transform().position(); }
   float Overlay() { return Get<sd::Image>("FadeManager/FadeNoir").color.a; }
-  std::vector<long long> Footsteps() const { return Sounds("Player/Footsteps", "oneshot"); }
+  std::vector<long long> Footsteps() const { return SoundFrames("Player/Footsteps", "oneshot"); }
 
   long long useFrame = 0;
 };
@@ -79,10 +79,10 @@ TEST_F(LadderTest, TheUseRunsItsStepsOnTimeAndFreesThePlayer) {
   EXPECT_TRUE(StateOf("Ladder", "Ladder")["isClimbing"].get<bool>());
 
   RunTo(useFrame + kSoundAfter - 1);
-  EXPECT_TRUE(Sounds("Ladder").empty());
+  EXPECT_TRUE(SoundFrames("Ladder").empty());
   EXPECT_NEAR(Overlay(), 1, 0.06f);  // dark after 0.3 s of real time
   RunTo(useFrame + kMoveAfter - 1);
-  EXPECT_EQ(Sounds("Ladder"), std::vector<long long>{useFrame + kSoundAfter});
+  EXPECT_EQ(SoundFrames("Ladder"), std::vector<long long>{useFrame + kSoundAfter});
   EXPECT_LT(PlayerAt().y, 0.5f);  // not moved yet
   Frame();
   EXPECT_GT(PlayerAt().y, 2.9f);
@@ -126,7 +126,7 @@ TEST_F(LadderTest, TappingAgainDuringTheUseChangesNothing) {
   RunTo(useFrame + kMoveAfter + 2);
   Get<Ladder>("Ladder").OnInteract();
   RunTo(useFrame + kMoveAfter + 200);
-  EXPECT_EQ(Sounds("Ladder").size(), 1u);
+  EXPECT_EQ(SoundFrames("Ladder").size(), 1u);
   EXPECT_NEAR(glm::distance(PlayerAt(), sd::Vec3(10, 3, 1)), 0, 0.01f);
   EXPECT_TRUE(CanMove());
   EXPECT_EQ(Footsteps().size(), 1u);

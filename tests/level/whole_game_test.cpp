@@ -27,13 +27,12 @@ TEST_F(WholeGameTest, SixButtonsTheDoorsTheEndAndPlayAgainWithButtonsAtRandomPla
   std::string steps;
   for (size_t i = 0; i < kColours.size(); ++i) {
     const long long at = 5 + kPressEvery * static_cast<long long>(i);
-    steps += FacingButton(at, kColours[i]) + "," + Click(at + 5) + ",";
+    steps += FacingButton(at, kColours[i]) + "," + ClickStep(at + 5) + ",";
   }
   steps += Place(kWalkFrom, {0, 0.02f, 17}, 0) + R"(, {"frame": )" + std::to_string(kWalkFrom + 1) +
            R"(, "key_down": "W"}, {"frame": )" + std::to_string(kEndFrame - 20) + R"(, "key_up": "W"},)";
   steps += Place(kEndFrame, {0, 0.1f, 36}, 0) + R"(, {"frame": )" + std::to_string(kClick) +
            R"(, "tap": ")" + kPlayAgain + "\"}";
-  runner.reset();
   StartWithSteps(Level("Game", kSeed), steps);
 
   RunTo(kWalkFrom);
@@ -47,7 +46,7 @@ TEST_F(WholeGameTest, SixButtonsTheDoorsTheEndAndPlayAgainWithButtonsAtRandomPla
   EXPECT_EQ(FramesWhere([](auto& e) { return e["event"] == "scene" && e["name"] == "Game"; }).size(), 2u);
   Frame();  // the spawn spots have started
   EXPECT_TRUE(GameManager::instance->Get_hasAlreadyFinishedTheGameOnce());
-  std::ifstream saved(dataDir / "save.json");
+  std::ifstream saved(dataDir() / "save.json");
   EXPECT_TRUE(sd::TraceJson::parse(saved).value("hasAlready_FinishedTheGame_Once", false));
   int movedAway = 0;
   for (auto& colour : kColours) {

@@ -233,11 +233,11 @@ TEST_F(PropsTest, ADelayedLoopLogsAtCreationAndSoundsAfterItsDelayOfGameTime) {
   engine().SetTimeScale(1);
   RunTo(300);
 
-  ASSERT_EQ(Sounds("Drip").size(), 1u);
-  EXPECT_EQ(Sounds("Drip")[0], 50);  // 1 s of 0.02-s frames
-  ASSERT_EQ(Sounds("Hum").size(), 1u);
-  EXPECT_EQ(Sounds("Hum")[0], 100 + 125);
-  EXPECT_NEAR(ClockAt(Sounds("Hum")[0]), 2.5, 1e-4);
+  ASSERT_EQ(SoundFrames("Drip").size(), 1u);
+  EXPECT_EQ(SoundFrames("Drip")[0], 50);  // 1 s of 0.02-s frames
+  ASSERT_EQ(SoundFrames("Hum").size(), 1u);
+  EXPECT_EQ(SoundFrames("Hum")[0], 100 + 125);
+  EXPECT_NEAR(ClockAt(SoundFrames("Hum")[0]), 2.5, 1e-4);
   EXPECT_TRUE(Get<sd::AudioSource>("Drip").isPlaying());
   EXPECT_TRUE(Get<sd::AudioSource>("Drip").loop());
 }

@@ -32,19 +32,12 @@ TEST(InputManager, EnablesTheInGameMap) {
 
 TEST(InputManager, AnAssetWithoutTheMapIsAWarningNamingTheAsset) {
   const std::string content = kFixtures + "/content";
-  std::ostringstream trace;
-  sd::HeadlessSettings settings;
-  settings.engine.contentDir = content;
-  settings.engine.project = sd::ProjectSettings::Load(content + "/assets/project.json");
-  settings.engine.dataDir = ::testing::TempDir() + "/player_data";
-  settings.scene = "NoInGame";
-  settings.trace = &trace;
-  sd::HeadlessRunner runner(settings);
-  runner.Start();
-  EXPECT_NE(trace.str().find("\"level\":\"warning\",\"text\":\"InputManager: the action asset input/MenuOnly.json has no map "
-                             "\\\"InGame\\\"; sprint and crouch stay off\""),
+  testsupport::SceneRun run;
+  run.Start(testsupport::Settings("NoInGame", content, content + "/assets/project.json"));
+  EXPECT_NE(run.TraceText().find("\"level\":\"warning\",\"text\":\"InputManager: the action asset input/MenuOnly.json has no map "
+                                 "\\\"InGame\\\"; sprint and crouch stay off\""),
             std::string::npos)
-      << trace.str();
+      << run.TraceText();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
-#include "tests/save/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace savetest {
 
@@ -30,7 +30,7 @@ class SaveTest : public ::testing::Test {
   int Errors() const { return engine->errorCount(); }
   std::string SaveFile() const { return folder / "save.json"; }
 
-  sdtest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ostringstream trace;
   std::unique_ptr<sd::Engine> engine;
 };

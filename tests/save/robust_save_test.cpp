@@ -21,14 +21,14 @@ namespace fs = std::filesystem;
 class CorruptFile : public SaveTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CorruptFile, IsReadAsEmptyKeptAsideAndLogged) {
-  const std::string original = sdtest::ReadText(std::string(SIXDOORS_TEST_FIXTURES "/save/") + GetParam());
-  sdtest::WriteText(SaveFile(), original);
+  const std::string original = testsupport::ReadText(std::string(SIXDOORS_TEST_FIXTURES "/save/") + GetParam());
+  testsupport::WriteText(SaveFile(), original);
   Restart();
   EXPECT_FALSE(sd::SaveStore::HasKey("QualityLevelIndex"));
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 1), 1);
   EXPECT_EQ(Errors(), 1);
   EXPECT_TRUE(Traced("kept as " + SaveFile() + ".corrupt-1")) << trace.str();
-  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1"), original) << "kept byte for byte";
+  EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1"), original) << "kept byte for byte";
   // The next save starts a good file beside the kept one.
   sd::SaveStore::Save("MasterVolume", -20.0f);
   Restart();
@@ -40,23 +40,23 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorruptFile,
                          ::testing::Values("truncated.json", "not_an_object.json", "empty.json", "zeroed.json"));
 
 TEST_F(SaveTest, ASecondCorruptFileNeverOverwritesTheFirstKeptOne) {
-  sdtest::WriteText(SaveFile(), "first");
+  testsupport::WriteText(SaveFile(), "first");
   Restart();
   sd::SaveStore::HasKey("x");
-  sdtest::WriteText(SaveFile(), "second");
+  testsupport::WriteText(SaveFile(), "second");
   Restart();
   sd::SaveStore::HasKey("x");
-  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1"), "first");
-  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-2"), "second");
+  EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1"), "first");
+  EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-2"), "second");
 }
 
 TEST_F(SaveTest, AnUnreadableFileIsKeptAsideToo) {
   fs::create_directory(SaveFile());  // reading it fails, also for root
-  sdtest::WriteText(SaveFile() + "/inside", "kept");
+  testsupport::WriteText(SaveFile() + "/inside", "kept");
   Restart();
   EXPECT_FALSE(sd::SaveStore::Load("hasSeenAnalyticsGDPR", false));
   EXPECT_TRUE(Traced("cannot be read")) << trace.str();
-  EXPECT_EQ(sdtest::ReadText(SaveFile() + ".corrupt-1/inside"), "kept");
+  EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1/inside"), "kept");
   sd::SaveStore::Save("hasSeenAnalyticsGDPR", true);
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
 }
@@ -65,7 +65,7 @@ TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string locked = folder / "locked";
   fs::create_directory(locked);
-  sdtest::WriteText(locked + "/save.json", "garbage");
+  testsupport::WriteText(locked + "/save.json", "garbage");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   engine.reset();
   sd::EngineConfig config;
@@ -76,17 +76,17 @@ TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2);
   EXPECT_TRUE(Traced("this run's saves stay in memory")) << trace.str();
   fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_EQ(sdtest::ReadText(locked + "/save.json"), "garbage");
+  EXPECT_EQ(testsupport::ReadText(locked + "/save.json"), "garbage");
 }
 
 TEST_F(SaveTest, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
   sd::SaveStore::Save("QualityLevelIndex", 1);
-  const std::string before = sdtest::ReadText(SaveFile());
+  const std::string before = testsupport::ReadText(SaveFile());
   sd::SaveStore::Default().SetBeforeRenameHook([] { throw std::runtime_error("power cut"); });
   sd::SaveStore::Save("QualityLevelIndex", 2);
   EXPECT_TRUE(Traced("the save was not written (power cut)")) << trace.str();
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2) << "the value holds for this run";
-  EXPECT_EQ(sdtest::ReadText(SaveFile()), before);
+  EXPECT_EQ(testsupport::ReadText(SaveFile()), before);
   EXPECT_FALSE(fs::exists(sd::TemporaryPathFor(SaveFile())));
   Restart();
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 1);
@@ -124,8 +124,8 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    const auto saved = nlohmann::json::parse(sdtest::ReadText(SaveFile()), nullptr, false);
-    ASSERT_TRUE(saved.is_object()) << "after kill " << kill << ":\n" << sdtest::ReadText(SaveFile()).substr(0, 200);
+    const auto saved = nlohmann::json::parse(testsupport::ReadText(SaveFile()), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << "after kill " << kill << ":\n" << testsupport::ReadText(SaveFile()).substr(0, 200);
     ASSERT_EQ(saved.value("payload", ""), payload);
     ASSERT_GT(saved.value("counter", -1), last);
     last = saved.value("counter", -1);

@@ -35,9 +35,9 @@ TEST_F(SaveTest, SavedValuesReadBackAtTheNextLaunch) {
   EXPECT_EQ(sd::SaveStore::Load("OptionsSensitivity_Multiplier", 0.0f), 1.0f / 3.0f);
   EXPECT_EQ(sd::SaveStore::Load("Name", ""), "Zoë, \"quoted\"");
   EXPECT_EQ(sd::SaveStore::Load("Language", Colour::Red), Colour::Purple);
-  EXPECT_NE(sdtest::ReadText(SaveFile()).find("\"MasterVolume\": 0.1,"), std::string::npos)
+  EXPECT_NE(testsupport::ReadText(SaveFile()).find("\"MasterVolume\": 0.1,"), std::string::npos)
       << "floats are stored in their shortest form:\n"
-      << sdtest::ReadText(SaveFile());
+      << testsupport::ReadText(SaveFile());
 }
 
 TEST_F(SaveTest, AnEnumerationIsStoredByItsNumber) {
@@ -49,7 +49,7 @@ TEST_F(SaveTest, AnEnumerationIsStoredByItsNumber) {
 }
 
 TEST_F(SaveTest, AValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {
-  sdtest::WriteText(SaveFile(), R"({"flag": 1, "count": 2.5, "big": 10000000000, "volume": "loud", "name": 3})");
+  testsupport::WriteText(SaveFile(), R"({"flag": 1, "count": 2.5, "big": 10000000000, "volume": "loud", "name": 3})");
   Restart();
   EXPECT_TRUE(sd::SaveStore::Load("flag", true));
   EXPECT_EQ(sd::SaveStore::Load("count", 7), 7);
@@ -59,7 +59,7 @@ TEST_F(SaveTest, AValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {
   EXPECT_TRUE(Traced(R"("level":"warning","text":"save store: \"count\" holds 2.5, not a whole number; reading the default")"))
       << trace.str();
   // A whole number is a fine float.
-  sdtest::WriteText(SaveFile(), R"({"volume": -80})");
+  testsupport::WriteText(SaveFile(), R"({"volume": -80})");
   Restart();
   EXPECT_EQ(sd::SaveStore::Load("volume", 0.0f), -80.0f);
   EXPECT_EQ(Errors(), 0);

@@ -26,7 +26,6 @@ TEST_F(AdsTest, InitialisesAfterTheSetFramesCountedFromTheRequest) {
       const bool expected = c.frames && i >= *c.frames;
       ASSERT_EQ(ads.IsInitialized(), expected) << "frame " << i << " after the request";
     }
-    engine.reset();
   }
 }
 
@@ -40,7 +39,7 @@ TEST_F(AdsTest, AskingAgainWhileInitialisingDoesNotPutTheEndOff) {
   ads.Initialize();
   Frames(1);
   EXPECT_TRUE(ads.IsInitialized());
-  EXPECT_EQ(Calls("ads"), (std::vector<std::string>{"Initialize", "Initialize", "Initialized", "IsInitialized"}));
+  EXPECT_EQ(ServiceCalls("ads"), (std::vector<std::string>{"Initialize", "Initialize", "Initialized", "IsInitialized"}));
 }
 
 TEST_F(AdsTest, InterstitialShowsOnlyWhenReady) {
@@ -59,8 +58,7 @@ TEST_F(AdsTest, InterstitialShowsOnlyWhenReady) {
     EXPECT_EQ(services->cards().size(), ready ? 1u : 0u) << "open for its two frames";
     Frames(1);
     EXPECT_TRUE(services->cards().empty());
-    EXPECT_EQ(ServiceEvents("ads")[1], (nlohmann::json{{"service", "ads"}, {"call", "ShowInterstitial"}, {"shown", ready}}));
-    engine.reset();
+    EXPECT_EQ(ServiceEvents("ads")[1], (sd::Json{{"service", "ads"}, {"call", "ShowInterstitial"}, {"shown", ready}}));
   }
 }
 
@@ -93,7 +91,6 @@ TEST_F(AdsTest, ConsentPopupClosesOnALaterFrameByItselfOrWhenThePlayerClosesIt) 
     }
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(closedAt, c.closedAt);
-    engine.reset();
   }
 }
 
@@ -107,7 +104,7 @@ TEST_F(AdsTest, ClosingACardTwiceOrAnUnknownCardIsRefused) {
   EXPECT_FALSE(services->CloseCard(id));
   EXPECT_FALSE(services->CloseCard(id + 1));
   Frames(2);
-  EXPECT_EQ(Calls("ads"), (std::vector<std::string>{"ShowDebugWindow", "DebugWindowClosed"}));
+  EXPECT_EQ(ServiceCalls("ads"), (std::vector<std::string>{"ShowDebugWindow", "DebugWindowClosed"}));
 }
 
 TEST_F(AdsTest, ABannerReplacesTheOneBefore) {
@@ -120,7 +117,7 @@ TEST_F(AdsTest, ABannerReplacesTheOneBefore) {
   EXPECT_EQ(ads.banner()->position, sd::BannerPosition::Bottom);
   EXPECT_EQ(ads.banner()->size, sd::BannerSize::Standard);
   EXPECT_EQ(ServiceEvents("ads")[0],
-            (nlohmann::json{{"service", "ads"}, {"call", "ShowBanner"}, {"position", "top"}, {"size", "adaptive"}}));
+            (sd::Json{{"service", "ads"}, {"call", "ShowBanner"}, {"position", "top"}, {"size", "adaptive"}}));
 }
 
 }  // namespace

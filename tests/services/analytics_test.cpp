@@ -29,7 +29,6 @@ TEST_F(AnalyticsTest, ServicesStartCompletesAfterTheSetFrames) {
     EXPECT_FALSE(start.done());
     Frames(1);
     EXPECT_TRUE(start.done());
-    engine.reset();
   }
 }
 
@@ -72,7 +71,7 @@ TEST_F(AnalyticsTest, ParametersKeepTheirTypeAndOrder) {
                                                   R"({"name":"QX_TimeSpentInSection","float":2},{"name":"n","int":-7}]})"});
   auto recorded = ServiceEvents("analytics").at(1);
   EXPECT_EQ(recorded["call"], "RecordEvent");
-  EXPECT_EQ(recorded["parameters"][1], (nlohmann::json{{"name", "QX_TimeSpentInSection"}, {"float", 2}}));
+  EXPECT_EQ(recorded["parameters"][1], (sd::Json{{"name", "QX_TimeSpentInSection"}, {"float", 2}}));
 }
 
 TEST_F(AnalyticsTest, WithoutADataFolderAFlushWarnsAndGoesOn) {
@@ -82,25 +81,24 @@ TEST_F(AnalyticsTest, WithoutADataFolderAFlushWarnsAndGoesOn) {
   client.RecordEvent(Section(1));
   client.Flush();
   EXPECT_TRUE(client.eventsFile().empty());
-  EXPECT_NE(trace.str().find("no data folder, 1 events not written"), std::string::npos);
-  EXPECT_EQ(engine->errorCount(), 0);
+  EXPECT_NE(TraceText().find("no data folder, 1 events not written"), std::string::npos);
+  EXPECT_EQ(engine().errorCount(), 0);
 }
 
 TEST_F(AnalyticsTest, AnUnwritableDataFolderIsAnErrorLineNamingTheFile) {
   Start();
-  std::ofstream(dataDir.string()) << "a file where the folder should be";
+  std::ofstream(dataFolder.string()) << "a file where the folder should be";
   sd::AnalyticsClient& client = services->analytics();
   client.StartDataCollection();
   client.RecordEvent(Section(1));
   client.Flush();
-  EXPECT_EQ(engine->errorCount(), 1);
-  EXPECT_NE(trace.str().find("could not write " + client.eventsFile()), std::string::npos);
+  EXPECT_EQ(engine().errorCount(), 1);
+  EXPECT_NE(TraceText().find("could not write " + client.eventsFile()), std::string::npos);
 }
 
 TEST_F(AnalyticsTest, PrivacyAddressHasADefaultAndTakesTheOption) {
   Start();
   EXPECT_EQ(services->analytics().PrivacyUrl(), sd::kDefaultPrivacyUrl);
-  engine.reset();
   sd::ServiceOptions options;
   options.privacyUrl = "https://example.org/policy?lang=en#top";
   Start(options);

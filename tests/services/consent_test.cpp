@@ -45,7 +45,6 @@ TEST_F(ConsentTest, UpdateIsAnsweredAfterTheSetFramesWithAnErrorOnlyWhenTold) {
     if (answer.error) {
       EXPECT_FALSE(answer.error->message.empty());
     }
-    engine.reset();
   }
 }
 
@@ -77,7 +76,6 @@ TEST_F(ConsentTest, FormComesOnlyWhenConsentIsRequiredAndObtainsIt) {
     EXPECT_FALSE(answer.error);
     EXPECT_TRUE(services->cards().empty());
     EXPECT_EQ(consent.consentStatus(), c.after);
-    engine.reset();
   }
 }
 
@@ -124,13 +122,13 @@ TEST_F(ConsentTest, TheCheckTracesEachCallAndAnswer) {
     });
   });
   Frames(3);
-  EXPECT_EQ(Calls("consent"), (std::vector<std::string>{"RequestConsentInfoUpdate", "ConsentInfoUpdated",
+  EXPECT_EQ(ServiceCalls("consent"), (std::vector<std::string>{"RequestConsentInfoUpdate", "ConsentInfoUpdated",
                                                          "LoadAndShowConsentFormIfRequired", "ConsentFormDone", "ConsentStatus"}));
-  EXPECT_EQ(ServiceEvents("consent")[1], (nlohmann::json{{"service", "consent"}, {"call", "ConsentInfoUpdated"}, {"error", nullptr}}));
+  EXPECT_EQ(ServiceEvents("consent")[1], (sd::Json{{"service", "consent"}, {"call", "ConsentInfoUpdated"}, {"error", nullptr}}));
   EXPECT_EQ(ServiceEvents("consent")[4],
-            (nlohmann::json{{"service", "consent"}, {"call", "ConsentStatus"}, {"result", "obtained"}}));
+            (sd::Json{{"service", "consent"}, {"call", "ConsentStatus"}, {"result", "obtained"}}));
   EXPECT_EQ(ServiceEvents("mediation")[1],
-            (nlohmann::json{{"service", "mediation"}, {"call", "SetConsentMetaData"}, {"key", "privacy.consent"}, {"value", true}}));
+            (sd::Json{{"service", "mediation"}, {"call", "SetConsentMetaData"}, {"key", "privacy.consent"}, {"value", true}}));
   EXPECT_EQ(services->mediation().metaData("gdpr.consent"), true);
   EXPECT_EQ(services->mediation().metaData("other"), std::nullopt);
 }

@@ -40,7 +40,7 @@ TEST_F(DeliveryTest, AnAnswerIsSeenByTheUpdatesAndSequencesOfItsFrame) {
   sd::ServiceOptions options;
   options.reviewFrames = 3;
   Start(options);
-  auto& poller = engine->CreateObject("Poller").AddComponent<ReviewPoller>();
+  auto& poller = engine().CreateObject("Poller").AddComponent<ReviewPoller>();
   Frames(6);  // starts on frame 1, so the answer is due on frame 4
   EXPECT_EQ(poller.updateSawDone, 4);
   EXPECT_EQ(poller.sequenceSawDone, 4);
@@ -65,8 +65,8 @@ TEST_F(DeliveryTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
   services->ads().ShowConsentPopup([&] { secondRan = true; });
   Frames(1);
   EXPECT_TRUE(secondRan);
-  EXPECT_EQ(engine->errorCount(), 1);
-  EXPECT_NE(trace.str().find("popup handler broke"), std::string::npos);
+  EXPECT_EQ(engine().errorCount(), 1);
+  EXPECT_NE(TraceText().find("popup handler broke"), std::string::npos);
 }
 
 TEST_F(DeliveryTest, WithoutTheModuleTheServicesAreTheEnginesError) {

@@ -32,7 +32,6 @@ TEST_F(ReviewTest, RequestAndLaunchAnswerAfterTheSetFramesWithTheToldError) {
     EXPECT_EQ(request.result().error, c.request);
     EXPECT_EQ(request.result().info.id != 0, c.request == ReviewError::NoError) << "a review info only on success";
     if (c.request != ReviewError::NoError) {
-      engine.reset();
       continue;
     }
 
@@ -45,7 +44,6 @@ TEST_F(ReviewTest, RequestAndLaunchAnswerAfterTheSetFramesWithTheToldError) {
     ASSERT_TRUE(launch.done());
     EXPECT_EQ(launch.result(), c.launch);
     EXPECT_TRUE(services->cards().empty());
-    engine.reset();
   }
 }
 
@@ -65,7 +63,7 @@ TEST_F(ReviewTest, EachRequestGivesAFreshReviewInfo) {
   Frames(1);
   EXPECT_NE(first.result().info.id, second.result().info.id);
   EXPECT_EQ(ServiceEvents("review")[2],
-            (nlohmann::json{{"service", "review"}, {"call", "ReviewFlowRequested"}, {"error", "no-error"}, {"info", 1}}));
+            (sd::Json{{"service", "review"}, {"call", "ReviewFlowRequested"}, {"error", "no-error"}, {"info", 1}}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace sdtest {
+namespace testsupport {
 
 class TempFolder {
  public:
@@ -41,4 +41,4 @@ inline void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-}  // namespace sdtest
+}  // namespace testsupport

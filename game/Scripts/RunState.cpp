@@ -1,0 +1,29 @@
+#include "game/Scripts/RunState.h"
+
+#include "game/Scripts/Managers/AudioManager.h"
+#include "game/Scripts/Managers/ClimbingManager.h"
+#include "game/Scripts/Managers/CrossPromotionManager.h"
+#include "game/Scripts/Managers/FadeManager.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/GlobalVariablesManager.h"
+#include "game/Scripts/Managers/InAppReviewManager.h"
+#include "game/Scripts/Managers/PauseManager.h"
+#include "game/Scripts/Player/MouseLook.h"
+#include "game/Scripts/Player/PlayerManager.h"
+#include "game/Scripts/Player/PlayerMovement.h"
+#include "game/Scripts/Player/ZoomManager.h"
+
+void ResetRunState() {
+  GlobalVariablesManager::CurrentGameState = GameState::None;
+  AudioManager::instance = nullptr;
+  ClimbingManager::instance = nullptr;
+  CrossPromotionManager::instance = nullptr;
+  FadeManager::instance = nullptr;
+  GameManager::instance = nullptr;
+  InAppReviewManager::instance = nullptr;
+  PauseManager::instance = nullptr;
+  MouseLook::instance = nullptr;
+  PlayerManager::instance = nullptr;
+  PlayerMovement::instance = nullptr;
+  ZoomManager::instance = nullptr;
+}
