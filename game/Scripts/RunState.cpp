@@ -3,6 +3,7 @@
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/ClimbingManager.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
+#include "game/Scripts/Managers/DebugManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
@@ -18,6 +19,7 @@ void ResetRunState() {
   AudioManager::instance = nullptr;
   ClimbingManager::instance = nullptr;
   CrossPromotionManager::instance = nullptr;
+  DebugManager::instance = nullptr;
   FadeManager::instance = nullptr;
   GameManager::instance = nullptr;
   InAppReviewManager::instance = nullptr;
