@@ -1,5 +1,4 @@
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/JsonFile.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -36,7 +35,7 @@ namespace {
 // Reads one file, naming where in it each error lies.
 class ControllerReader {
  public:
-  explicit ControllerReader(std::string asset) : file_(std::move(asset)) {}
+  explicit ControllerReader(LoadContext& ctx) : ctx_(ctx) {}
 
   AnimatorController Read(const Json& doc) {
     AnimatorController c;
@@ -59,22 +58,17 @@ class ControllerReader {
 
  private:
   [[noreturn]] void Fail(const std::string& where, const std::string& expected) const {
-    throw LoadError(file_ + (where.empty() ? "" : ": " + where) + ": " + expected);
+    LoadScope scope(ctx_, where.empty() ? "" : ": " + where);
+    ctx_.Fail(expected);
   }
 
-  void CheckKeys(const Json& j, const std::string& where, std::initializer_list<const char*> known) const {
-    for (auto& [key, value] : j.items()) {
-      bool ok = false;
-      for (const char* k : known) ok = ok || key == k;
-      if (ok) continue;
-      std::string names;
-      for (const char* k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-      Fail(where, "unknown key \"" + key + "\" (expected " + names + ")");
-    }
+  void CheckKeys(const Json& j, const std::string& where, std::initializer_list<std::string_view> known) const {
+    LoadScope scope(ctx_, where.empty() ? "" : ": " + where);
+    ExpectKeys(j, known, "an object", ctx_);
   }
 
   const Json& List(const Json& j, const std::string& where) const {
-    if (!j.is_array()) Fail(where, "expected a list, got " + j.dump());
+    if (!j.is_array()) Fail(where, "expected a list, got " + Excerpt(j));
     return j;
   }
 
@@ -86,7 +80,7 @@ class ControllerReader {
 
   bool Flag(const Json& j, const char* key, const std::string& where) const {
     if (!j.contains(key)) return false;
-    if (!j[key].is_boolean()) Fail(where, std::string("\"") + key + "\": expected true or false, got " + j[key].dump());
+    if (!j[key].is_boolean()) Fail(where, std::string("\"") + key + "\": expected true or false, got " + Excerpt(j[key]));
     return j[key].get<bool>();
   }
 
@@ -180,7 +174,7 @@ class ControllerReader {
                (*v)[2].is_number()) {
       k.value = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
     } else {
-      Fail(where, std::string("expected ") + shape + (v ? ", got value " + v->dump() : ""));
+      Fail(where, std::string("expected ") + shape + (v ? ", got value " + Excerpt(*v) : ""));
     }
     return k;
   }
@@ -208,15 +202,14 @@ class ControllerReader {
     Fail(where, "no state \"" + name + "\"");
   }
 
-  std::string file_;
+  LoadContext& ctx_;
 };
 
 }  // namespace
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& fullPath, const std::string& asset) {
-  const std::string label = "assets/" + asset;
-  const Json doc = ReadJsonFile(fullPath, label);
-  AnimatorController controller = ControllerReader(label).Read(doc);
+  AnimatorController controller =
+      ReadDataFile(fullPath, [](const Json& doc, LoadContext& ctx) { return ControllerReader(ctx).Read(doc); });
   controller.asset = asset;
   return std::make_shared<const AnimatorController>(std::move(controller));
 }
@@ -224,7 +217,7 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::stri
 void FieldCodec<AnimatorControllerAsset>::Read(const Json& j, AnimatorControllerAsset& v, LoadContext& ctx) {
   if (j.is_null()) return void(v = nullptr);
   if (!j.is_object() || j.size() != 1 || !j.contains("asset") || !j["asset"].is_string())
-    ctx.Fail("expected {\"asset\": \"animation/NAME.json\"}, got " + j.dump());
+    ctx.Fail("expected {\"asset\": \"animation/NAME.json\"}, got " + Excerpt(j));
   const std::string asset = j["asset"].get<std::string>();
   const std::string path = ctx.AssetPath(asset);
   try {

@@ -12,7 +12,7 @@ void FieldCodec<TweenValue>::Read(const Json& j, TweenValue& v, LoadContext& ctx
     v.value = {n, n, n};
     return;
   }
-  if (!j.is_array()) ctx.Fail("expected a number or [x, y, z], got " + j.dump());
+  if (!j.is_array()) ctx.Fail("expected a number or [x, y, z], got " + Excerpt(j));
   FieldCodec<Vec3>::Read(j, v.value, ctx);
 }
 

@@ -15,7 +15,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 void FieldCodec<Ref<AudioClip>>::Read(const Json& j, Ref<AudioClip>& v, LoadContext& ctx) {
   if (j.is_null()) return void(v = {});
   if (!j.is_object() || j.size() != 1 || !j.contains("asset") || !j["asset"].is_string())
-    ctx.Fail("expected an audio clip {\"asset\": \"sounds/NAME.wav\"} or null, got " + j.dump());
+    ctx.Fail("expected an audio clip {\"asset\": \"sounds/NAME.wav\"} or null, got " + Excerpt(j));
   const std::string relative = j["asset"].get<std::string>();
   const std::string path = ctx.AssetPath(relative);
   Engine* engine = Engine::CurrentOrNull();

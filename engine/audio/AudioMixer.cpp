@@ -88,7 +88,7 @@ AudioMixer& ReadMixerAsset(const Json& j, LoadContext& ctx, const char* key, con
   const size_t keys = key ? 2 : 1;
   if (!j.is_object() || j.size() != keys || !j.contains("asset") || !j["asset"].is_string() ||
       (key && (!j.contains(key) || !j[key].is_string())))
-    ctx.Fail(std::string("expected ") + expected + " or null, got " + j.dump());
+    ctx.Fail(std::string("expected ") + expected + " or null, got " + Excerpt(j));
   const std::string relative = j["asset"].get<std::string>();
   const std::string path = ctx.AssetPath(relative);
   Engine* engine = Engine::CurrentOrNull();

@@ -27,7 +27,7 @@ AudioSystem::~AudioSystem() {
 Ref<AudioClip> AudioSystem::LoadClip(const std::string& path, const std::string& name) {
   auto it = clips_.find(path);
   if (it == clips_.end()) {
-    WavData wav = ReadWavFile(path, "assets/" + name);
+    WavData wav = ReadWavFile(path);
     it = clips_.emplace(path, std::make_unique<AudioClip>(name, wav.sampleRate, wav.channels, std::move(wav.samples))).first;
   }
   return Ref<AudioClip>(it->second.get(), assetsLife_);

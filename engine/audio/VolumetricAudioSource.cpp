@@ -10,7 +10,7 @@ namespace sd {
 
 void FieldCodec<AudioVolumeBox>::Read(const Json& j, AudioVolumeBox& v, LoadContext& ctx) {
   if (!j.is_object() || j.size() != 2 || !j.contains("center") || !j.contains("size"))
-    ctx.Fail("expected a box {\"center\": [x, y, z], \"size\": [x, y, z]}, got " + j.dump());
+    ctx.Fail("expected a box {\"center\": [x, y, z], \"size\": [x, y, z]}, got " + Excerpt(j));
   AudioVolumeBox box;
   {
     LoadScope scope(ctx, ".center");
@@ -18,7 +18,7 @@ void FieldCodec<AudioVolumeBox>::Read(const Json& j, AudioVolumeBox& v, LoadCont
   }
   LoadScope scope(ctx, ".size");
   FieldCodec<Vec3>::Read(j["size"], box.size, ctx);
-  if (box.size.x < 0 || box.size.y < 0 || box.size.z < 0) ctx.Fail("expected a size of no negative side, got " + j["size"].dump());
+  if (box.size.x < 0 || box.size.y < 0 || box.size.z < 0) ctx.Fail("expected a size of no negative side, got " + Excerpt(j["size"]));
   v = box;
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Errors.h"
+#include "engine/core/FileContents.h"
 
 namespace sd {
 
@@ -92,12 +91,11 @@ WavData ParseWav(std::span<const uint8_t> b, const std::string& name) {
   return out;
 }
 
-WavData ReadWavFile(const std::string& path, const std::string& displayName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(displayName + ": cannot be read");
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw LoadError(displayName + ": cannot be read");
-  return ParseWav(bytes, displayName);
+WavData ReadWavFile(const std::string& path) {
+  // Far beyond any sound of ours; it bounds what a wrong path (a device, a pipe) makes us read.
+  constexpr size_t kMaxWavBytes = 256u << 20;
+  const std::string bytes = ReadFileContents(path, kMaxWavBytes);
+  return ParseWav({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path);
 }
 
 }  // namespace sd

@@ -14,8 +14,9 @@ struct WavData {
   std::vector<int16_t> samples;  // interleaved, channels per frame
 };
 
-// Both throw LoadError starting with `displayName` and saying what is wrong.
+// Throws LoadError starting with `displayName` and saying what is wrong.
 WavData ParseWav(std::span<const uint8_t> bytes, const std::string& displayName);
-WavData ReadWavFile(const std::string& path, const std::string& displayName);
+// The same for the file at `path`, which its errors name.
+WavData ReadWavFile(const std::string& path);
 
 }  // namespace sd

@@ -18,7 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneFile.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"

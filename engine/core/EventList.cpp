@@ -29,7 +29,7 @@ EventCall BindEventCall(GameObject& target, std::string_view componentType, std:
 }
 
 EventEntry ReadEventEntry(const Json& e, LoadContext& ctx) {
-  if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + e.dump());
+  if (!e.is_object()) ctx.Fail("expected {\"target\", \"component\", \"call\"}, got " + Excerpt(e));
   for (auto& [key, value] : e.items())
     if (key != "target" && key != "component" && key != "call" && key != "arg")
       ctx.Fail("unknown key \"" + key + "\" (expected target, component, call, arg)");
@@ -45,7 +45,7 @@ EventEntry ReadEventEntry(const Json& e, LoadContext& ctx) {
 }
 
 void FieldCodec<EventList>::Read(const Json& j, EventList& v, LoadContext& ctx) {
-  if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + j.dump());
+  if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + Excerpt(j));
   EventList list;
   for (size_t i = 0; i < j.size(); ++i) {
     LoadScope scope(ctx, "[" + std::to_string(i) + "]");

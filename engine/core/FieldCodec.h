@@ -2,8 +2,8 @@
 // How a field's value is read from scene files and written to dumps. Each value type
 // has a FieldCodec; modules add their own (audio clips, sprites, input actions, ...).
 #include <cmath>
+#include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,13 +12,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Ref.h"
 
 namespace sd {
-
-using Json = nlohmann::json;
 
 // Where a value is being read, and how paths and assets resolve there.
 class LoadContext {
@@ -46,13 +45,43 @@ class LoadScope {
   std::string saved_;
 };
 
+// A file read on its own (an asset, a scenario): it names no scene objects and no other files.
+class DataFileContext : public LoadContext {
+ public:
+  explicit DataFileContext(const std::string& file) { where = file; }
+  GameObject* FindObject(std::string_view) override { return nullptr; }
+  std::string AssetPath(std::string_view) override { Fail("this file names no other files"); }
+  const ProjectSettings& project() const override;
+};
+
+// Reads the JSON file at `path` through `read(doc, ctx)`, whose errors then start with the path.
+template <class Read>
+auto ReadDataFile(const std::string& path, Read&& read) {
+  const Json doc = ReadJsonFile(path);
+  DataFileContext ctx(path);
+  return read(doc, static_cast<LoadContext&>(ctx));
+}
+
+// Fails unless `j` is an object whose keys are all among `known`; `shape` says what was expected.
+void ExpectKeys(const Json& j, std::initializer_list<std::string_view> known, const char* shape, LoadContext& ctx);
+// The value at `key`; fails naming the key when it is absent.
+const Json& Require(const Json& j, std::string_view key, LoadContext& ctx);
+
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// The value of `j` read by its codec.
+template <class T>
+T ReadValue(const Json& j, LoadContext& ctx) {
+  T value{};
+  FieldCodec<T>::Read(j, value, ctx);
+  return value;
+}
 
 template <>
 struct FieldCodec<bool> {
   static void Read(const Json& j, bool& v, LoadContext& ctx) {
-    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + Excerpt(j));
     v = j.get<bool>();
   }
   static Json Write(bool v) { return v; }
@@ -61,15 +90,12 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static void Read(const Json& j, int& v, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      v = j.get<int>();
-      return;
-    }
-    if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-      v = static_cast<int>(j.get<double>());
-      return;
-    }
-    ctx.Fail("expected a whole number, got " + j.dump());
+    const bool whole = j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
+    if (!whole) ctx.Fail("expected a whole number, got " + Excerpt(j));
+    const double value = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>()) : j.get<double>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+      ctx.Fail("expected a whole number, got " + Excerpt(j) + ", out of range");
+    v = j.is_number_integer() ? static_cast<int>(j.get<long long>()) : static_cast<int>(value);
   }
   static Json Write(int v) { return v; }
 };
@@ -77,7 +103,8 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
   static void Read(const Json& j, float& v, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+    if (!j.is_number()) ctx.Fail("expected a number, got " + Excerpt(j));
+    if (!std::isfinite(j.get<float>())) ctx.Fail("expected a number, got " + Excerpt(j) + ", out of range");
     v = j.get<float>();
   }
   static Json Write(float v) { return v; }
@@ -86,7 +113,7 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<double> {
   static void Read(const Json& j, double& v, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+    if (!j.is_number()) ctx.Fail("expected a number, got " + Excerpt(j));
     v = j.get<double>();
   }
   static Json Write(double v) { return v; }
@@ -95,7 +122,7 @@ struct FieldCodec<double> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(const Json& j, std::string& v, LoadContext& ctx) {
-    if (!j.is_string()) ctx.Fail("expected a text, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a text, got " + Excerpt(j));
     v = j.get<std::string>();
   }
   static Json Write(const std::string& v) { return v; }
@@ -122,7 +149,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     std::string names;
     for (auto& [value, name] : EnumNames<E>::Values()) names += (names.empty() ? "" : ", ") + name;
-    ctx.Fail("expected one of " + names + " (or a number), got " + j.dump());
+    ctx.Fail("expected one of " + names + " (or a number), got " + Excerpt(j));
   }
   static Json Write(E v) {
     for (auto& [value, name] : EnumNames<E>::Values())
@@ -141,10 +168,11 @@ std::string EnumName(E v) {
 namespace detail {
 inline std::vector<float> ReadFloats(const Json& j, size_t minCount, size_t maxCount, const char* what,
                                      LoadContext& ctx) {
-  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) ctx.Fail(std::string("expected ") + what + ", got " + Excerpt(j));
   std::vector<float> out;
   for (auto& e : j) {
-    if (!e.is_number()) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+    if (!e.is_number()) ctx.Fail(std::string("expected ") + what + ", got " + Excerpt(j));
+    if (!std::isfinite(e.get<float>())) ctx.Fail(std::string("expected ") + what + ", got " + Excerpt(j) + ", out of range");
     out.push_back(e.get<float>());
   }
   return out;
@@ -210,7 +238,7 @@ struct FieldCodec<Quat> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list, got " + j.dump());
+    if (!j.is_array()) ctx.Fail("expected a list, got " + Excerpt(j));
     std::vector<T> out(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       LoadScope scope(ctx, "[" + std::to_string(i) + "]");
@@ -228,10 +256,10 @@ struct FieldCodec<std::vector<T>> {
 template <>
 struct FieldCodec<LayerMask> {
   static void Read(const Json& j, LayerMask& v, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected a list of layer names, got " + j.dump());
+    if (!j.is_array()) ctx.Fail("expected a list of layer names, got " + Excerpt(j));
     LayerMask mask;
     for (auto& e : j) {
-      if (!e.is_string()) ctx.Fail("expected a layer name, got " + e.dump());
+      if (!e.is_string()) ctx.Fail("expected a layer name, got " + Excerpt(e));
       auto index = ctx.project().LayerIndex(e.get<std::string>());
       if (!index) ctx.Fail("unknown layer \"" + e.get<std::string>() + "\" (the layers are named in project.json)");
       mask.bits |= 1u << *index;

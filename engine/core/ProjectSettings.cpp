@@ -1,10 +1,9 @@
 #include "engine/core/ProjectSettings.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <charconv>
 
-#include "engine/core/Errors.h"
-#include "engine/core/JsonFile.h"
+#include "engine/core/FieldCodec.h"
 
 namespace sd {
 
@@ -30,42 +29,50 @@ ProjectSettings ProjectSettings::Defaults() {
 }
 
 ProjectSettings ProjectSettings::Load(const std::string& path) {
-  const nlohmann::json j = ReadJsonFile(path, path);
-  ProjectSettings s;
-  auto fail = [&](const std::string& key, const std::string& expected) -> void {
-    throw LoadError(path + ": \"" + key + "\": expected " + expected);
-  };
-  try {
-    if (!j.is_object()) fail("(root)", "an object");
+  return ReadDataFile(path, [](const Json& j, LoadContext& ctx) {
+    ExpectKeys(j, {"layers", "tags", "qualityLevels", "physicsStep", "queriesHitTriggers", "headlessScreen"},
+               "an object of settings", ctx);
+    ProjectSettings s;
     if (j.contains("layers")) {
-      if (!j["layers"].is_object()) fail("layers", "an object of layer numbers to names");
+      LoadScope scope(ctx, ": layers");
+      if (!j["layers"].is_object()) ctx.Fail("expected an object of layer numbers to names");
       for (auto& [key, value] : j["layers"].items()) {
+        LoadScope entry(ctx, "." + key);
         int index = -1;
-        try {
-          index = std::stoi(key);
-        } catch (...) {
-        }
-        if (index < 0 || index > 31) fail("layers." + key, "a layer number from 0 to 31");
-        if (!value.is_string()) fail("layers." + key, "a layer name");
-        s.layers[index] = value.get<std::string>();
+        std::from_chars(key.data(), key.data() + key.size(), index);
+        if (index < 0 || index > 31 || std::to_string(index) != key) ctx.Fail("expected a layer number from 0 to 31");
+        s.layers[index] = ReadValue<std::string>(value, ctx);
       }
     }
-    if (j.contains("tags")) s.tags = j["tags"].get<std::vector<std::string>>();
-    if (j.contains("qualityLevels")) s.qualityLevels = j["qualityLevels"].get<std::vector<std::string>>();
-    if (s.qualityLevels.empty()) fail("qualityLevels", "at least one quality level");
-    s.physicsStep = j.value("physicsStep", s.physicsStep);
-    if (!(s.physicsStep > 0)) fail("physicsStep", "a positive number of seconds");
-    s.queriesHitTriggers = j.value("queriesHitTriggers", s.queriesHitTriggers);
+    if (j.contains("tags")) {
+      LoadScope scope(ctx, ": tags");
+      s.tags = ReadValue<std::vector<std::string>>(j["tags"], ctx);
+    }
+    if (j.contains("qualityLevels")) {
+      LoadScope scope(ctx, ": qualityLevels");
+      s.qualityLevels = ReadValue<std::vector<std::string>>(j["qualityLevels"], ctx);
+      if (s.qualityLevels.empty()) ctx.Fail("expected at least one quality level");
+    }
+    if (j.contains("physicsStep")) {
+      LoadScope scope(ctx, ": physicsStep");
+      s.physicsStep = ReadValue<double>(j["physicsStep"], ctx);
+      if (!(s.physicsStep >= kMinPhysicsStep && s.physicsStep <= kMaxPhysicsStep))
+        ctx.Fail("expected seconds from " + Excerpt(kMinPhysicsStep) + " to " + std::to_string(kMaxPhysicsStep) + ", got " +
+                 Excerpt(j["physicsStep"]));
+    }
+    if (j.contains("queriesHitTriggers")) {
+      LoadScope scope(ctx, ": queriesHitTriggers");
+      s.queriesHitTriggers = ReadValue<bool>(j["queriesHitTriggers"], ctx);
+    }
     if (j.contains("headlessScreen")) {
-      auto size = j["headlessScreen"].get<std::vector<int>>();
-      if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) fail("headlessScreen", "[width, height] in pixels");
+      LoadScope scope(ctx, ": headlessScreen");
+      const auto size = ReadValue<std::vector<int>>(j["headlessScreen"], ctx);
+      if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) ctx.Fail("expected [width, height] in pixels");
       s.screenWidth = size[0];
       s.screenHeight = size[1];
     }
-  } catch (const nlohmann::json::exception& e) {
-    throw LoadError(path + ": wrong value type: " + e.what());
-  }
-  return s;
+    return s;
+  });
 }
 
 }  // namespace sd

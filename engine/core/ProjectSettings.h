@@ -9,6 +9,11 @@
 
 namespace sd {
 
+// The physics step project.json may set: a smaller one is no game's, and would take more
+// steps a frame than a frame has time for.
+constexpr double kMinPhysicsStep = 0.001;
+constexpr int kMaxPhysicsStep = 1;
+
 struct ProjectSettings {
   std::array<std::string, 32> layers;  // empty where unnamed
   std::vector<std::string> tags;

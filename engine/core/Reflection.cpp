@@ -43,7 +43,7 @@ std::vector<std::string> TypeRegistry::Names() const {
 
 GameObject& ResolveRefObject(const Json& j, LoadContext& ctx) {
   if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-    ctx.Fail("expected {\"ref\": PATH} or null, got " + j.dump());
+    ctx.Fail("expected {\"ref\": PATH} or null, got " + Excerpt(j));
   for (auto& [key, value] : j.items())
     if (key != "ref" && key != "component") ctx.Fail("unknown key \"" + key + "\" in a reference");
   GameObject* target = ctx.FindObject(j["ref"].get<std::string>());

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
-#include "engine/core/SceneFile.h"
+#include "engine/core/SceneLoader.h"
 
 namespace sd {
 

@@ -97,9 +97,10 @@ class InputActionMap {
 // An action asset file (game/assets/input/NAME.json).
 class InputActionAsset {
  public:
-  // Reads the file at `path`; `label` ("input/FPSActions.json") names it in errors and
-  // dumps. Throws LoadError naming the file and the place of the fault.
+  // Reads the file at `path`; `label` ("input/FPSActions.json") names it in dumps. Throws
+  // LoadError naming the file and the place of the fault.
   static std::shared_ptr<InputActionAsset> Load(const std::string& path, const std::string& label);
+  // The same for text in hand, which `label` names in errors too.
   static std::shared_ptr<InputActionAsset> Parse(const std::string& text, const std::string& label);
 
   const std::string& label() const { return label_; }

@@ -12,7 +12,7 @@ namespace {
 // The shared asset a scene value's "asset" names, or the load's error.
 std::shared_ptr<InputActionAsset> ReadAsset(const Json& j, LoadContext& ctx) {
   if (!j.contains("asset") || !j["asset"].is_string())
-    ctx.Fail("expected {\"asset\": \"input/NAME.json\"}, got " + j.dump());
+    ctx.Fail("expected {\"asset\": \"input/NAME.json\"}, got " + Excerpt(j));
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) ctx.Fail("input actions load only while the engine runs");
   InputModule* module = nullptr;
@@ -31,7 +31,7 @@ std::shared_ptr<InputActionAsset> ReadAsset(const Json& j, LoadContext& ctx) {
 }
 
 void ExpectOnly(const Json& j, std::initializer_list<const char*> keys, const char* form, LoadContext& ctx) {
-  if (!j.is_object()) ctx.Fail(std::string("expected ") + form + ", got " + j.dump());
+  if (!j.is_object()) ctx.Fail(std::string("expected ") + form + ", got " + Excerpt(j));
   for (auto& [key, value] : j.items()) {
     bool known = false;
     for (const char* k : keys) known = known || key == k;
@@ -74,7 +74,7 @@ void FieldCodec<InputActionReference>::Read(const Json& j, InputActionReference&
   if (j.is_null()) return void(v = {});
   constexpr const char* form = "{\"asset\": \"input/NAME.json\", \"action\": \"MAP/ACTION\"}";
   ExpectOnly(j, {"asset", "action"}, form, ctx);
-  if (!j.contains("action") || !j["action"].is_string()) ctx.Fail(std::string("expected ") + form + ", got " + j.dump());
+  if (!j.contains("action") || !j["action"].is_string()) ctx.Fail(std::string("expected ") + form + ", got " + Excerpt(j));
   auto asset = ReadAsset(j, ctx);
   const std::string path = j["action"].get<std::string>();
   InputAction* action = asset->FindAction(path);

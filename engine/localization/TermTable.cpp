@@ -1,9 +1,9 @@
 #include "engine/localization/TermTable.h"
 
-#include <fstream>
-#include <sstream>
+#include <unordered_set>
 
 #include "engine/core/Errors.h"
+#include "engine/core/FileContents.h"
 #include "engine/localization/Csv.h"
 
 namespace sd {
@@ -11,6 +11,8 @@ namespace sd {
 namespace {
 
 constexpr std::string_view kDisabledMark = " [disabled]";
+// Far beyond any table of ours; it bounds what a wrong path (a device, a pipe) makes us read.
+constexpr size_t kMaxTableBytes = 64u << 20;
 
 TermTable::Language ParseLanguageHeader(const std::string& cell) {
   if (cell.ends_with(kDisabledMark)) return {cell.substr(0, cell.size() - kDisabledMark.size()), false};
@@ -19,14 +21,7 @@ TermTable::Language ParseLanguageHeader(const std::string& cell) {
 
 }  // namespace
 
-TermTable TermTable::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot read the localization table");
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw LoadError(path + ": cannot read the localization table");
-  return Parse(text.str(), path);
-}
+TermTable TermTable::Load(const std::string& path) { return Parse(ReadFileContents(path, kMaxTableBytes), path); }
 
 TermTable TermTable::Parse(std::string_view text, const std::string& fileName) {
   std::vector<CsvRow> rows;
@@ -44,11 +39,12 @@ TermTable TermTable::Parse(std::string_view text, const std::string& fileName) {
   if (header.cells.size() < 2) fail(header.line, "the header names no language");
 
   TermTable table;
+  std::unordered_set<std::string> languageNames;
   for (size_t c = 1; c < header.cells.size(); ++c) {
     Language language = ParseLanguageHeader(header.cells[c]);
     if (language.name.empty()) fail(header.line, "column " + std::to_string(c + 1) + " names no language");
-    for (auto& earlier : table.languages)
-      if (earlier.name == language.name) fail(header.line, "the language \"" + language.name + "\" has two columns");
+    if (!languageNames.insert(language.name).second)
+      fail(header.line, "the language \"" + language.name + "\" has two columns");
     table.languages.push_back(std::move(language));
   }
 

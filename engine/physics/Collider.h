@@ -8,7 +8,7 @@
 
 namespace sd {
 
-struct TriangleMesh;
+struct Mesh;
 struct PhysicsBody;
 class PhysicsWorld;
 
@@ -19,7 +19,7 @@ struct ColliderShape {
   Vec3 halfExtents{0, 0, 0};  // box
   float radius = 0;           // sphere, capsule
   float height = 0;           // capsule, end to end, at least 2 × radius
-  const TriangleMesh* mesh = nullptr;
+  const Mesh* mesh = nullptr;
   Vec3 meshScale{1, 1, 1};
   bool operator==(const ColliderShape&) const = default;
 };

@@ -2,7 +2,7 @@
 // Static level geometry from a triangle mesh asset. Triangles are two-sided and have no
 // inside; a mesh collider is always solid (never a trigger).
 #include "engine/physics/Collider.h"
-#include "engine/physics/TriangleMesh.h"
+#include "engine/physics/MeshAsset.h"
 
 namespace sd {
 

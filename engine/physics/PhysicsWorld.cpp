@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/TriangleMesh.h"
+#include "engine/physics/MeshAsset.h"
 
 namespace sd {
 
@@ -33,7 +33,7 @@ struct PhysicsBody {
   ColliderShape form;
   ColliderPose pose;
   // The mesh data outlives the arrays that point into it, which outlive the shape.
-  std::shared_ptr<const TriangleMesh> meshData;
+  std::shared_ptr<const Mesh> meshData;
   std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
   std::unique_ptr<btCollisionShape> shape;
   btCollisionObject object;
@@ -90,9 +90,9 @@ Vec3 SurfaceNormal(const PhysicsBody& b, Vec3 point, Vec3 contactNormal, const b
     return best;
   }
   if (b.form.kind == ColliderShape::Kind::Mesh && info && b.meshData && info->m_triangleIndex >= 0 &&
-      info->m_triangleIndex < b.meshData->triangleCount()) {
-    const int* tri = &b.meshData->indices[3 * info->m_triangleIndex];
-    auto corner = [&](int k) { return FromBt(xf * ToBt(b.meshData->vertices[tri[k]] * b.form.meshScale)); };
+      static_cast<size_t>(info->m_triangleIndex) < b.meshData->indices.size() / 3) {
+    const uint32_t* tri = &b.meshData->indices[3 * static_cast<size_t>(info->m_triangleIndex)];
+    auto corner = [&](int k) { return FromBt(xf * ToBt(b.meshData->positions[tri[k]] * b.form.meshScale)); };
     Vec3 n = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
     const float len = glm::length(n);
     if (len < 1e-9f) return contactNormal;
@@ -137,10 +137,12 @@ struct PhysicsWorld::Impl {
       case ColliderShape::Kind::Mesh: {
         auto& meshCollider = static_cast<MeshCollider&>(*b.collider);
         b.meshData = meshCollider.mesh.data;
-        const TriangleMesh& m = *b.meshData;
+        const Mesh& m = *b.meshData;
+        // Bullet reads the indices as ints; the reader keeps them below the position count.
         b.meshArrays = std::make_unique<btTriangleIndexVertexArray>(
-            m.triangleCount(), const_cast<int*>(m.indices.data()), static_cast<int>(3 * sizeof(int)),
-            static_cast<int>(m.vertices.size()), const_cast<btScalar*>(&m.vertices[0].x), static_cast<int>(sizeof(Vec3)));
+            static_cast<int>(m.indices.size() / 3), reinterpret_cast<int*>(const_cast<uint32_t*>(m.indices.data())),
+            static_cast<int>(3 * sizeof(uint32_t)), static_cast<int>(m.positions.size()),
+            const_cast<btScalar*>(&m.positions[0].x), static_cast<int>(sizeof(Vec3)));
         auto mesh = std::make_unique<btBvhTriangleMeshShape>(b.meshArrays.get(), true);
         mesh->setLocalScaling(ToBt(form.meshScale));
         b.shape = std::move(mesh);

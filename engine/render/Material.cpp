@@ -1,8 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/render/RenderModule.h"
 
 namespace sd {
@@ -26,7 +23,7 @@ bool Material::HasProperty(const std::string& property) const {
 }
 
 Material ReadMaterial(const Json& j, LoadContext& ctx) {
-  if (!j.is_object()) ctx.Fail("expected a material {\"colors\": {...}, \"transparent\": false}, got " + j.dump());
+  if (!j.is_object()) ctx.Fail("expected a material {\"colors\": {...}, \"transparent\": false}, got " + Excerpt(j));
   Material m;
   for (auto& [key, value] : j.items()) {
     LoadScope scope(ctx, ": " + key);
@@ -61,20 +58,13 @@ Json WriteMaterial(const Material& m) {
 namespace {
 
 MaterialHandle LoadMaterialFile(const std::string& relative, const std::string& full, LoadContext& ctx) {
-  LoadScope scope(ctx, ": material assets/" + relative);
-  std::ifstream in(full);
-  if (!in) ctx.Fail("cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json doc;
   try {
-    doc = Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    ctx.Fail(std::string("malformed JSON: ") + e.what());
+    auto m = std::make_shared<Material>(ReadDataFile(full, ReadMaterial));
+    m->source = relative;
+    return m;
+  } catch (const LoadError& e) {
+    ctx.Fail(e.what());
   }
-  auto m = std::make_shared<Material>(ReadMaterial(doc, ctx));
-  m->source = relative;
-  return m;
 }
 
 }  // namespace
@@ -82,7 +72,7 @@ MaterialHandle LoadMaterialFile(const std::string& relative, const std::string& 
 void FieldCodec<MaterialHandle>::Read(const Json& j, MaterialHandle& v, LoadContext& ctx) {
   if (j.is_null()) return void(v = nullptr);
   if (j.is_object() && j.contains("asset")) {
-    if (j.size() != 1 || !j["asset"].is_string()) ctx.Fail("expected {\"asset\": \"materials/NAME.json\"}, got " + j.dump());
+    if (j.size() != 1 || !j["asset"].is_string()) ctx.Fail("expected {\"asset\": \"materials/NAME.json\"}, got " + Excerpt(j));
     const std::string relative = j["asset"].get<std::string>();
     const std::string full = ctx.AssetPath(relative);
     auto load = [&] { return LoadMaterialFile(relative, full, ctx); };

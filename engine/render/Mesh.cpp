@@ -1,10 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
-#include <stdexcept>
 
 #include "engine/render/RenderModule.h"
 
@@ -102,36 +99,6 @@ Mesh Cylinder() {
   return m;
 }
 
-[[noreturn]] void Bad(const std::string& what) { throw std::runtime_error(what); }
-
-std::vector<float> Numbers(const Json& j, size_t count, const std::string& what) {
-  if (!j.is_array() || j.size() != count) Bad(what + ": expected " + std::to_string(count) + " numbers, got " + j.dump());
-  std::vector<float> out;
-  for (auto& e : j) {
-    if (!e.is_number()) Bad(what + ": expected numbers, got " + j.dump());
-    out.push_back(e.get<float>());
-  }
-  return out;
-}
-
-const Json& List(const Json& doc, const char* key) {
-  if (!doc[key].is_array()) Bad(std::string("\"") + key + "\": expected a list");
-  return doc[key];
-}
-
-// Smooth normals: each vertex takes the area-weighted sum of its triangles' normals.
-void ComputeNormals(Mesh& m) {
-  m.normals.assign(m.positions.size(), Vec3{0, 0, 0});
-  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-    const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
-    const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-    m.normals[a] += n;
-    m.normals[b] += n;
-    m.normals[c] += n;
-  }
-  for (auto& n : m.normals) n = glm::length(n) > 0 ? glm::normalize(n) : Vec3{0, 1, 0};
-}
-
 }  // namespace
 
 const std::vector<std::string>& BuiltInMeshNames() {
@@ -151,62 +118,6 @@ MeshHandle MakeBuiltInMesh(const std::string& name) {
   return std::make_shared<const Mesh>(std::move(m));
 }
 
-Mesh LoadMeshFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) Bad("cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json doc;
-  try {
-    doc = Json::parse(text.str(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    Bad(std::string("malformed JSON: ") + e.what());
-  }
-  if (!doc.is_object()) Bad("expected {\"positions\": [...], \"triangles\": [...]}");
-  for (auto& [key, value] : doc.items())
-    if (key != "positions" && key != "normals" && key != "uvs" && key != "triangles")
-      Bad("unknown key \"" + key + "\" (expected positions, normals, uvs, triangles)");
-  if (!doc.contains("positions") || !doc.contains("triangles")) Bad("a mesh needs \"positions\" and \"triangles\"");
-  Mesh m;
-  const Json& positions = List(doc, "positions");
-  for (size_t i = 0; i < positions.size(); ++i) {
-    auto f = Numbers(positions[i], 3, "positions[" + std::to_string(i) + "]");
-    m.positions.push_back({f[0], f[1], f[2]});
-  }
-  const Json& triangles = List(doc, "triangles");
-  for (size_t i = 0; i < triangles.size(); ++i) {
-    const std::string where = "triangles[" + std::to_string(i) + "]";
-    auto f = Numbers(triangles[i], 3, where);
-    for (float index : f) {
-      if (index < 0 || index >= static_cast<float>(m.positions.size()) || std::floor(index) != index)
-        Bad(where + ": " + Json(index).dump() + " is not a position index (0 to " + std::to_string(m.positions.size() - 1) + ")");
-      m.indices.push_back(static_cast<uint32_t>(index));
-    }
-  }
-  if (m.indices.empty()) Bad("\"triangles\": expected at least one triangle");
-  if (doc.contains("normals")) {
-    const Json& normals = List(doc, "normals");
-    if (normals.size() != m.positions.size()) Bad("\"normals\": expected one a position");
-    for (size_t i = 0; i < normals.size(); ++i) {
-      auto f = Numbers(normals[i], 3, "normals[" + std::to_string(i) + "]");
-      m.normals.push_back({f[0], f[1], f[2]});
-    }
-  } else {
-    ComputeNormals(m);
-  }
-  if (doc.contains("uvs")) {
-    const Json& uvs = List(doc, "uvs");
-    if (uvs.size() != m.positions.size()) Bad("\"uvs\": expected one a position");
-    for (size_t i = 0; i < uvs.size(); ++i) {
-      auto f = Numbers(uvs[i], 2, "uvs[" + std::to_string(i) + "]");
-      m.uvs.push_back({f[0], f[1]});
-    }
-  } else {
-    m.uvs.assign(m.positions.size(), Vec2{0, 0});
-  }
-  return m;
-}
-
 void FieldCodec<MeshHandle>::Read(const Json& j, MeshHandle& v, LoadContext& ctx) {
   if (j.is_null()) return void(v = nullptr);
   std::string names;
@@ -220,16 +131,14 @@ void FieldCodec<MeshHandle>::Read(const Json& j, MeshHandle& v, LoadContext& ctx
     return;
   }
   if (!j.is_object() || j.size() != 1 || !j.contains("asset") || !j["asset"].is_string())
-    ctx.Fail("expected a built-in mesh (" + names + ") or {\"asset\": \"meshes/NAME.json\"}, got " + j.dump());
+    ctx.Fail("expected a built-in mesh (" + names + ") or {\"asset\": \"meshes/NAME.json\"}, got " + Excerpt(j));
   const std::string relative = j["asset"].get<std::string>();
   const std::string full = ctx.AssetPath(relative);
   auto load = [&]() -> MeshHandle {
     try {
-      Mesh m = LoadMeshFile(full);
-      m.source = relative;
-      return std::make_shared<const Mesh>(std::move(m));
-    } catch (const std::runtime_error& e) {
-      ctx.Fail("mesh assets/" + relative + ": " + e.what());
+      return std::make_shared<const Mesh>(LoadMeshFile(full, relative));
+    } catch (const LoadError& e) {
+      ctx.Fail(e.what());
     }
   };
   Engine* engine = Engine::CurrentOrNull();

@@ -11,6 +11,8 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/JsonFile.h"
 #include "engine/save/AtomicFile.h"
 
 namespace sd {
@@ -55,7 +57,7 @@ const KeyValueStore::Json* KeyValueStore::Find(std::string_view key) {
 }
 
 void KeyValueStore::WrongType(std::string_view key, const Json& value, const char* expected) {
-  engine_.Log(LogLevel::Warning, storeName_ + " store: \"" + std::string(key) + "\" holds " + value.dump() +
+  engine_.Log(LogLevel::Warning, storeName_ + " store: \"" + std::string(key) + "\" holds " + Excerpt(value) +
                                      ", not " + expected + "; reading the default");
 }
 
@@ -133,8 +135,13 @@ void KeyValueStore::ReadFile() {
     if (error != ENOENT) SetAside(std::string("it cannot be read: ") + std::strerror(error));
     return;
   }
-  Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) return SetAside("it is not valid JSON");
+  Json parsed;
+  try {
+    parsed = ParseJson(*text, path_);
+  } catch (const LoadError& e) {
+    // The message starts with the path, which the line names already.
+    return SetAside("it is not valid JSON: " + std::string(e.what()).substr(path_.size() + 2));
+  }
   if (!parsed.is_object()) return SetAside("it does not hold an object of keys");
   entries_ = std::move(parsed);
 }

@@ -36,7 +36,7 @@ void FloatEventList::Invoke(float value) const {
 }
 
 void FieldCodec<FloatEventList>::Read(const Json& j, FloatEventList& v, LoadContext& ctx) {
-  if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + j.dump());
+  if (!j.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"call\"} entries, got " + Excerpt(j));
   FloatEventList list;
   for (size_t i = 0; i < j.size(); ++i) {
     LoadScope scope(ctx, "[" + std::to_string(i) + "]");

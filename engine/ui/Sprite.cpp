@@ -1,7 +1,5 @@
 #include "engine/ui/Sprite.h"
 
-#include <stdexcept>
-
 #include "engine/render/RenderModule.h"
 
 namespace sd {
@@ -9,14 +7,14 @@ namespace sd {
 void FieldCodec<Sprite>::Read(const Json& j, Sprite& v, LoadContext& ctx) {
   if (j.is_null()) return void(v = Sprite());
   if (!j.is_object() || j.size() != 1 || !j.contains("asset") || !j["asset"].is_string())
-    ctx.Fail("expected {\"asset\": \"sprites/NAME.png\"}, got " + j.dump());
+    ctx.Fail("expected {\"asset\": \"sprites/NAME.png\"}, got " + Excerpt(j));
   const std::string relative = j["asset"].get<std::string>();
   const std::string full = ctx.AssetPath(relative);
   auto load = [&]() -> std::shared_ptr<const ImageData> {
     try {
       return std::make_shared<const ImageData>(LoadImageFile(full));
-    } catch (const std::runtime_error& e) {
-      ctx.Fail("sprite assets/" + relative + ": " + e.what());
+    } catch (const LoadError& e) {
+      ctx.Fail(e.what());
     }
   };
   Engine* engine = Engine::CurrentOrNull();

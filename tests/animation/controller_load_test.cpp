@@ -12,7 +12,7 @@ struct BrokenAsset {
 
 // Each broken file, and what its error must say besides the file's name.
 const BrokenAsset kBroken[] = {
-    {"malformed.json", "malformed JSON"},
+    {"malformed.json", "line "},
     {"no_states.json", "expected a list \"states\""},
     {"unknown_target_state.json", "transitions[0]: \"to\": no state \"Opne\""},
     {"undeclared_parameter.json", "transitions[0]: no parameter \"isOpen\" is declared"},
@@ -33,7 +33,7 @@ TEST_P(BrokenController, IsALoadErrorNamingTheFileAndTheFault) {
     FAIL() << "loaded a broken controller";
   } catch (const LoadError& e) {
     const std::string message = e.what();
-    EXPECT_EQ(message.rfind("assets/" + asset + ": ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind(Fixture("assets/" + asset) + ": ", 0), 0u) << message;
     EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
   }
 }

@@ -121,13 +121,13 @@ TEST_P(BrokenMixers, AreLoadErrorsNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, BrokenMixers,
-    ::testing::Values(BadMixer{"not_json.json", "not valid JSON"}, BadMixer{"unknown_key.json", "transition: unknown key"},
+    ::testing::Values(BadMixer{"not_json.json", "line 2, column 1: unexpected end of file"}, BadMixer{"unknown_key.json", "unknown key \"transition\""},
                       BadMixer{"unknown_parameter.json", "\"ReverbDecay\" is not a mixer parameter"},
                       BadMixer{"out_of_range.json", "ReverbDecayTime: expected a number from 0.1 to 20, got 50"},
                       BadMixer{"no_snapshots.json", "at least one snapshot"},
                       BadMixer{"bad_start.json", "no snapshot is named \"Loud\""},
                       BadMixer{"bad_time.json", "expected \"scaled\" or \"unscaled\""},
-                      BadMixer{"missing.json", "cannot be read"}));
+                      BadMixer{"missing.json", "not found"}));
 
 TEST(GameMixer, HasTheTwoReverbSnapshotsAndTheExposedMasterVolume) {
   EngineConfig config;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Audio, BrokenWavs,
                                            BadWav{"pcm24.wav", "24-bit PCM is not supported"},
                                            BadWav{"six_channels.wav", "6 channels"},
                                            BadWav{"no_samples.wav", "no samples"}, BadWav{"no_data.wav", "no data chunk"},
-                                           BadWav{"missing.wav", "cannot be read"}));
+                                           BadWav{"missing.wav", "not found"}));
 
 TEST_F(AudioTest, ClipsAreLoadedOncePerFile) {
   EXPECT_EQ(Clip("click.wav").raw(), Clip("click.wav").raw());

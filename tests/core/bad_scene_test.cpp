@@ -16,8 +16,8 @@ struct BadScene {
 
 // Each entry is one mistake a designer might make; the error must say what and where.
 const BadScene kBadScenes[] = {
-    {"malformed JSON", R"({"objects": [ { "name": "A" } )", "Bad.json: malformed JSON"},
-    {"trailing comma", R"({"objects": [ { "name": "A" }, ]})", "Bad.json: malformed JSON"},
+    {"malformed JSON", R"({"objects": [ { "name": "A" } )", "Bad.json: line 1, column 31: unexpected end of file; expected ']'"},
+    {"trailing comma", R"({"objects": [ { "name": "A" }, ]})", "Bad.json: line 1, column 32: unexpected ']'"},
     {"no object list", R"({"things": []})", "expected {\"objects\": [...]}"},
     {"object without name", R"({"objects": [ { "tag": "Player" } ]})", "object 'objects[0]': every object needs a \"name\""},
     {"unknown object key", R"({"objects": [ { "name": "A", "colour": 1 } ]})", "object 'A': unknown key \"colour\""},

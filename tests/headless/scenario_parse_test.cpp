@@ -82,9 +82,9 @@ TEST(BadScenarios, NameTheStepAndWhatIsWrong) {
   const std::string ok = "{\"frame\": 1, \"timescale\": 1}, ";  // so that the bad step is steps[1]
   auto steps = [&](const std::string& bad) { return "{\"steps\": [" + ok + bad + "]}"; };
   const Case cases[] = {
-      {"{\"steps\": [", "test.json: malformed JSON"},
+      {"{\"steps\": [", "test.json: line 1, column 12: unexpected end of file"},
       {"[]", "test.json: expected {\"steps\": [...]} at the top"},
-      {"{\"steps\": [], \"speed\": 2}", "test.json: unknown key \"speed\" at the top"},
+      {"{\"steps\": [], \"speed\": 2}", "test.json: unknown key \"speed\" (expected steps)"},
       {steps("3"), "test.json: steps[1]: expected {\"at\": SECONDS or \"frame\": N, ACTION: VALUE}, got 3"},
       {steps("{\"at\": 1, \"jump\": true}"), "test.json: steps[1]: unknown action \"jump\" (expected one of key_down,"},
       {steps("{\"at\": 1, \"dump\": \"A\", \"quit\": true}"), "steps[1] (dump): two actions, \"dump\" and \"quit\": a step has one"},
@@ -108,7 +108,8 @@ TEST(BadScenarios, NameTheStepAndWhatIsWrong) {
       {steps("{\"at\": 1, \"touch_move\": {\"id\": 1}}"), "steps[1] (touch_move): pos: expected [X, Y]"},
       {steps("{\"at\": 1, \"touch_up\": {\"id\": 1, \"pos\": [1, 2], \"force\": 1}}"), "steps[1] (touch_up): unknown key \"force\""},
       {steps("{\"at\": 1, \"tap\": \"\"}"), "steps[1] (tap): expected an object path"},
-      {steps("{\"at\": 1, \"timescale\": -1}"), "steps[1] (timescale): expected a time scale of 0 or more, got -1"},
+      {steps("{\"at\": 1, \"timescale\": -1}"), "steps[1] (timescale): expected a time scale from 0 to 100, got -1"},
+      {steps("{\"at\": 1, \"timescale\": 1e20}"), "steps[1] (timescale): expected a time scale from 0 to 100, got 1e+20"},
       {steps("{\"at\": 1, \"place\": {\"object\": \"A\"}}"), "steps[1] (place): expected a \"position\", a \"rotation\" or both"},
       {steps("{\"at\": 1, \"place\": {\"object\": \"A\", \"position\": [1, 2]}}"), "steps[1] (place): position: expected [x, y, z], got [1,2]"},
       {steps("{\"at\": 1, \"place\": {\"object\": \"A\", \"rot\": [1, 2, 3]}}"), "steps[1] (place): unknown key \"rot\""},
@@ -134,7 +135,7 @@ TEST(BadScenarios, AFileThatCannotBeReadIsNamed) {
         try {
           sd::LoadScenarioFile(kContent + "/no_such_scenario.json", 1.0 / 60);
         } catch (const sd::ScenarioError& e) {
-          EXPECT_NE(std::string(e.what()).find("no_such_scenario.json: cannot read the file"), std::string::npos) << e.what();
+          EXPECT_NE(std::string(e.what()).find("no_such_scenario.json: not found"), std::string::npos) << e.what();
           throw;
         }
       },

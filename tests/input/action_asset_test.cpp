@@ -42,10 +42,10 @@ struct BadAsset {
 
 TEST(ActionAsset, BadFilesAreRefusedNamingThePlace) {
   const std::vector<BadAsset> cases = {
-      {R"({"maps": [})", "input/T.json: malformed JSON"},
+      {R"({"maps": [})", "input/T.json: line 1, column 11: unexpected '}'"},
       {R"([])", "input/T.json: expected an object"},
       {R"({})", "input/T.json: missing \"maps\""},
-      {R"({"maps": [], "map": []})", "input/T.json: unknown key 'map'"},
+      {R"({"maps": [], "map": []})", "input/T.json: unknown key \"map\""},
       {R"({"maps": {}})", "input/T.json: maps: expected a list"},
       {R"({"maps": [{"actions": []}]})", "maps[0]: missing \"name\""},
       {R"({"maps": [{"name": "In/Game", "actions": []}]})", "maps[0]: name: expected a non-empty name without '/'"},
@@ -60,7 +60,7 @@ TEST(ActionAsset, BadFilesAreRefusedNamingThePlace) {
       {R"({"maps": [{"name": "M", "actions": [{"name": "S", "bindings": [4]}]}]})", "bindings[0]: expected a key name"},
       {R"({"maps": [{"name": "M", "actions": [{"name": "S", "bindings": [""]}]}]})", "bindings[0]: unknown key name \"\""},
       {R"({"maps": [{"name": "M", "actions": [{"name": "S", "bindings": [], "type": "Button"}]}]})",
-       "actions[0]: unknown key 'type'"},
+       "actions[0]: unknown key \"type\""},
   };
   for (const BadAsset& c : cases) {
     try {
@@ -68,7 +68,7 @@ TEST(ActionAsset, BadFilesAreRefusedNamingThePlace) {
       ADD_FAILURE() << "accepted " << c.text;
     } catch (const LoadError& e) {
       const std::string what = e.what();
-      EXPECT_EQ(what.rfind("assets/input/T.json: ", 0), 0u) << what;
+      EXPECT_EQ(what.rfind("input/T.json: ", 0), 0u) << what;
       EXPECT_NE(what.find(c.error), std::string::npos) << c.text << "\n  gave: " << what;
     }
   }

@@ -102,7 +102,7 @@ TEST(ActionFields, BadValuesAreLoadErrorsNamingTheField) {
       {R"("Sprint": {"asset": "input/Actions.json"})", {"field 'Sprint'", "expected {\"asset\""}},
       {R"("Sprint": {"asset": "input/Actions.json", "action": 3})", {"field 'Sprint'", "expected {\"asset\""}},
       {R"("Crouch": "InGame/Crouch")", {"field 'Crouch'", "expected {\"asset\""}},
-      {R"("Actions": {"asset": "input/Missing.json"})", {"field 'Actions'", "asset file not found: assets/input/Missing.json"}},
+      {R"("Actions": {"asset": "input/Missing.json"})", {"field 'Actions'", "assets/input/Missing.json: not found"}},
       {R"("Actions": {"asset": "../input/Actions.json"})", {"field 'Actions'", "asset paths stay inside game/assets"}},
       {R"("Actions": {"asset": "input/Actions.json", "action": "InGame/Sprint"})", {"field 'Actions'", "unknown key 'action'"}},
       {R"("Actions": {"asset": "input/BadBinding.json"})",

@@ -94,7 +94,7 @@ TEST_F(LocalizationTest, AMissingTableIsAnErrorNamingTheFile) {
   Start(SIXDOORS_TEST_FIXTURES "/localization/no-table");
   EXPECT_EQ(sd::Localization::CurrentLanguage(), "");
   EXPECT_EQ(sd::Localization::Translate("Greeting"), "Greeting");
-  EXPECT_EQ(Count("no-table/assets/localization/terms.csv: cannot read the localization table"), 1) << trace.str();
+  EXPECT_EQ(Count("no-table/assets/localization/terms.csv: not found"), 1) << trace.str();
 }
 
 }  // namespace

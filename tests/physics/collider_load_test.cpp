@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"mask_unknown_layer", {"object 'Eye'", "field 'mask'", "unknown layer \"Lava\""}},
         BadScene{"object_unknown_layer", {"object 'Rock'", "unknown layer \"Lava\""}},
         BadScene{"mesh_bad_index", {"object 'Level'", "field 'mesh'", "bad_index.json", "triangles[1]", "0 to 2"}},
-        BadScene{"mesh_missing", {"object 'Level'", "field 'mesh'", "asset file not found: assets/meshes/none.json"}}),
+        BadScene{"mesh_missing", {"object 'Level'", "field 'mesh'", "assets/meshes/none.json: not found"}}),
     [](const auto& param) { return std::string(param.param.file); });
 
 TEST(MeshCollider, WithoutAMeshLogsAnErrorAndStaysOutOfTheWorld) {

@@ -37,7 +37,7 @@ TEST_P(CorruptFile, IsReadAsEmptyKeptAsideAndLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CorruptFile,
-                         ::testing::Values("truncated.json", "not_an_object.json", "empty.json", "zeroed.json"));
+                         ::testing::Values("truncated.json", "not_an_object.json", "empty.json", "zeroed.json", "deep.json"));
 
 TEST_F(SaveTest, ASecondCorruptFileNeverOverwritesTheFirstKeptOne) {
   testsupport::WriteText(SaveFile(), "first");

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/backend/headless/KeyNames.h"
 
@@ -46,27 +44,21 @@ std::string ActionList() {
   return out;
 }
 
-// Lets the scene files' codecs read a step's vectors and rotations; they name no objects or assets.
-class StepContext : public LoadContext {
- public:
-  GameObject* FindObject(std::string_view) override { return nullptr; }
-  std::string AssetPath(std::string_view) override { Fail("a scenario names no asset files"); }
-  const ProjectSettings& project() const override {
-    static const ProjectSettings defaults = ProjectSettings::Defaults();
-    return defaults;
-  }
-};
+// A time scale beyond this is no test's, and would ask a frame for more steps than it can take.
+constexpr int kMaxTimeScale = 100;
 
+// Reads one step; the scene files' codecs read its vectors and rotations.
 class StepReader {
  public:
-  StepReader(const std::string& source, ScenarioStep& step) : source_(source), step_(step) {}
+  StepReader(LoadContext& ctx, ScenarioStep& step) : ctx_(ctx), step_(step) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw ScenarioError(source_ + ": " + step_.label() + ": " + what);
+    LoadScope scope(ctx_, ": " + step_.label());
+    ctx_.Fail(what);
   }
 
   void Read(const Json& desc, double frameStep) {
-    if (!desc.is_object()) Fail("expected {\"at\": SECONDS or \"frame\": N, ACTION: VALUE}, got " + desc.dump());
+    if (!desc.is_object()) Fail("expected {\"at\": SECONDS or \"frame\": N, ACTION: VALUE}, got " + Excerpt(desc));
     const Json* action = nullptr;
     for (auto& [key, value] : desc.items()) {
       if (key == "at" || key == "frame") continue;
@@ -87,46 +79,37 @@ class StepReader {
     if (!hasAt && !hasFrame) Fail("no time: give \"at\": SECONDS of real time or \"frame\": N");
     if (hasAt) {
       const Json& at = desc["at"];
-      if (!at.is_number() || !std::isfinite(at.get<double>())) Fail("at: expected seconds, got " + at.dump());
+      if (!at.is_number() || !std::isfinite(at.get<double>())) Fail("at: expected seconds, got " + Excerpt(at));
       const double seconds = at.get<double>();
-      if (seconds < 0) Fail("at: " + at.dump() + " is before the run starts (real time counts from 0)");
+      if (seconds < 0) Fail("at: " + Excerpt(at) + " is before the run starts (real time counts from 0)");
       const double frames = std::ceil(seconds / frameStep - 1e-9);
-      if (frames > kLastFrame) Fail("at: " + at.dump() + " is later than any run");
+      if (frames > kLastFrame) Fail("at: " + Excerpt(at) + " is later than any run");
       step_.frame = std::max(1LL, static_cast<long long>(frames));
       return;
     }
     const Json& frame = desc["frame"];
-    if (!frame.is_number_integer()) Fail("frame: expected a whole frame number, got " + frame.dump());
+    if (!frame.is_number_integer()) Fail("frame: expected a whole frame number, got " + Excerpt(frame));
     if (frame.is_number_unsigned() ? frame.get<uint64_t>() > kLastFrame : frame.get<long long>() > kLastFrame)
-      Fail("frame: " + frame.dump() + " is later than any run");
-    if (frame.get<long long>() < 1) Fail("frame: " + frame.dump() + " is before the first frame (frames count from 1)");
+      Fail("frame: " + Excerpt(frame) + " is later than any run");
+    if (frame.get<long long>() < 1) Fail("frame: " + Excerpt(frame) + " is before the first frame (frames count from 1)");
     step_.frame = frame.get<long long>();
   }
 
   template <class T>
-  T ReadValue(const Json& j, const std::string& what) const {
-    StepContext ctx;
-    ctx.where = source_ + ": " + step_.label() + (what.empty() ? "" : ": " + what);
-    T value{};
-    try {
-      FieldCodec<T>::Read(j, value, ctx);
-    } catch (const LoadError& e) {
-      throw ScenarioError(e.what());
-    }
-    return value;
+  T ReadAs(const Json& j, const std::string& what) const {
+    LoadScope scope(ctx_, ": " + step_.label() + (what.empty() ? "" : ": " + what));
+    return ReadValue<T>(j, ctx_);
   }
 
   std::string ReadPath(const Json& j, const std::string& what) const {
     if (!j.is_string() || j.get<std::string>().empty())
-      Fail((what.empty() ? "" : what + ": ") + "expected an object path such as \"Canvas/Button\", got " + j.dump());
+      Fail((what.empty() ? "" : what + ": ") + "expected an object path such as \"Canvas/Button\", got " + Excerpt(j));
     return j.get<std::string>();
   }
 
-  void OnlyKeys(const Json& j, std::initializer_list<const char*> keys, const char* shape) const {
-    if (!j.is_object()) Fail(std::string("expected ") + shape + ", got " + j.dump());
-    for (auto& [key, value] : j.items())
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
-        Fail("unknown key \"" + key + "\" (expected " + shape + ")");
+  void OnlyKeys(const Json& j, std::initializer_list<std::string_view> keys, const char* shape) const {
+    LoadScope scope(ctx_, ": " + step_.label());
+    ExpectKeys(j, keys, shape, ctx_);
   }
 
   void ReadAction(const ActionName& a, const Json& v) {
@@ -134,15 +117,15 @@ class StepReader {
     switch (a.action) {
       case Action::Input: return ReadInput(a.input, v);
       case Action::TimeScale:
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
-          Fail("expected a time scale of 0 or more, got " + v.dump());
+        if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= kMaxTimeScale))
+          Fail("expected a time scale from 0 to " + std::to_string(kMaxTimeScale) + ", got " + Excerpt(v));
         step_.timeScale = v.get<float>();
         return;
       case Action::Place: return ReadPlace(v);
       case Action::Call: return ReadCall(v);
       case Action::Dump: step_.object = ReadPath(v, ""); return;
       case Action::Quit:
-        if (v != Json(true)) Fail("expected true, got " + v.dump());
+        if (v != Json(true)) Fail("expected true, got " + Excerpt(v));
         return;
     }
   }
@@ -153,18 +136,18 @@ class StepReader {
     switch (kind) {
       case Kind::KeyDown:
       case Kind::KeyUp:
-        if (!v.is_string()) Fail("expected a key name such as \"W\" or \"Left Shift\", got " + v.dump());
+        if (!v.is_string()) Fail("expected a key name such as \"W\" or \"Left Shift\", got " + Excerpt(v));
         if (!IsKeyName(v.get<std::string>()))
-          Fail("unknown key name " + v.dump() + " (keys go by SDL's names: \"W\", \"Left Shift\", \"Tab\", \"`\", \"Escape\")");
+          Fail("unknown key name " + Excerpt(v) + " (keys go by SDL's names: \"W\", \"Left Shift\", \"Tab\", \"`\", \"Escape\")");
         e.name = v.get<std::string>();
         return;
       case Kind::MouseDown:
       case Kind::MouseUp:
-        if (v != Json("left") && v != Json("right")) Fail("expected \"left\" or \"right\", got " + v.dump());
+        if (v != Json("left") && v != Json("right")) Fail("expected \"left\" or \"right\", got " + Excerpt(v));
         e.name = v.get<std::string>();
         return;
-      case Kind::MouseMove: e.value = ReadValue<Vec2>(v, ""); return;
-      case Kind::Pointer: e.value = ReadValue<Vec2>(v, ""); return;
+      case Kind::MouseMove: e.value = ReadAs<Vec2>(v, ""); return;
+      case Kind::Pointer: e.value = ReadAs<Vec2>(v, ""); return;
       case Kind::TouchDown:
       case Kind::TouchMove:
       case Kind::TouchUp: {
@@ -174,7 +157,7 @@ class StepReader {
           Fail("id: expected a touch number of 0 or more");
         if (!v.contains("pos")) Fail("pos: expected [X, Y] in pixels from the top left");
         e.id = v["id"].get<int>();
-        e.value = ReadValue<Vec2>(v["pos"], "pos");
+        e.value = ReadAs<Vec2>(v["pos"], "pos");
         return;
       }
       case Kind::Tap:
@@ -190,8 +173,8 @@ class StepReader {
     if (!v.contains("object")) Fail("object: expected an object path");
     step_.object = ReadPath(v["object"], "object");
     if (!v.contains("position") && !v.contains("rotation")) Fail("expected a \"position\", a \"rotation\" or both");
-    if (v.contains("position")) step_.position = ReadValue<Vec3>(v["position"], "position");
-    if (v.contains("rotation")) step_.rotation = ReadValue<Quat>(v["rotation"], "rotation");
+    if (v.contains("position")) step_.position = ReadAs<Vec3>(v["position"], "position");
+    if (v.contains("rotation")) step_.rotation = ReadAs<Quat>(v["rotation"], "rotation");
   }
 
   void ReadCall(const Json& v) {
@@ -206,7 +189,7 @@ class StepReader {
     if (v.contains("arg")) step_.arg = v["arg"];
   }
 
-  const std::string& source_;
+  LoadContext& ctx_;
   ScenarioStep& step_;
 };
 
@@ -220,25 +203,18 @@ bool Scenario::hasQuit() const {
   return std::any_of(steps.begin(), steps.end(), [](const ScenarioStep& s) { return s.action == ScenarioStep::Action::Quit; });
 }
 
-Scenario ParseScenario(std::string_view text, const std::string& source, double frameStep) {
-  Json doc;
-  try {
-    doc = Json::parse(text, nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    throw ScenarioError(source + ": malformed JSON: " + e.what());
-  }
-  if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array())
-    throw ScenarioError(source + ": expected {\"steps\": [...]} at the top");
-  for (auto& [key, value] : doc.items())
-    if (key != "steps") throw ScenarioError(source + ": unknown key \"" + key + "\" at the top (expected \"steps\")");
+namespace {
 
+Scenario ReadScenario(const Json& doc, LoadContext& ctx, const std::string& source, double frameStep) {
+  if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array()) ctx.Fail("expected {\"steps\": [...]} at the top");
+  ExpectKeys(doc, {"steps"}, "{\"steps\": [...]}", ctx);
   Scenario scenario;
   scenario.source = source;
   const Json& steps = doc["steps"];
   for (size_t i = 0; i < steps.size(); ++i) {
     ScenarioStep step;
     step.index = i;
-    StepReader reader(source, step);
+    StepReader reader(ctx, step);
     reader.Read(steps[i], frameStep);
     if (!scenario.steps.empty() && step.frame < scenario.steps.back().frame) {
       const ScenarioStep& before = scenario.steps.back();
@@ -250,12 +226,31 @@ Scenario ParseScenario(std::string_view text, const std::string& source, double 
   return scenario;
 }
 
+// Every fault of the file is a ScenarioError, so that runners can say it is the scenario's.
+template <class Read>
+Scenario AsScenarioError(Read&& read) {
+  try {
+    return read();
+  } catch (const ScenarioError&) {
+    throw;
+  } catch (const LoadError& e) {
+    throw ScenarioError(e.what());
+  }
+}
+
+}  // namespace
+
+Scenario ParseScenario(std::string_view text, const std::string& source, double frameStep) {
+  return AsScenarioError([&] {
+    DataFileContext ctx(source);
+    return ReadScenario(ParseJson(text, source), ctx, source, frameStep);
+  });
+}
+
 Scenario LoadScenarioFile(const std::string& path, double frameStep) {
-  std::ifstream in(path);
-  if (!in) throw ScenarioError(path + ": cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseScenario(text.str(), path, frameStep);
+  return AsScenarioError([&] {
+    return ReadDataFile(path, [&](const Json& doc, LoadContext& ctx) { return ReadScenario(doc, ctx, path, frameStep); });
+  });
 }
 
 }  // namespace sd

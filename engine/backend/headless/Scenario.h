@@ -3,7 +3,6 @@
 // one action, as a tester would play them. Parsing checks everything the file alone can
 // tell; ScenarioCheck checks paths and operations against the scenes and the registry.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,9 @@
 namespace sd {
 
 // A scenario that cannot be run; the message names the file, the step's index and what is wrong.
-class ScenarioError : public std::runtime_error {
+class ScenarioError : public LoadError {
  public:
-  explicit ScenarioError(const std::string& what) : std::runtime_error(what) {}
+  explicit ScenarioError(const std::string& what) : LoadError(what) {}
 };
 
 struct ScenarioStep {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/backend/headless/Scenario.h"
-#include "engine/core/SceneFile.h"
+#include "engine/core/SceneLoader.h"
 
 namespace sd {
 

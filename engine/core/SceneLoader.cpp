@@ -1,4 +1,4 @@
-#include "engine/core/SceneFile.h"
+#include "engine/core/SceneLoader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,10 +41,10 @@ class FileContext : public LoadContext {
   std::string AssetPath(std::string_view relative) override {
     const fs::path rel(relative);
     if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const fs::path& p) { return p == ".."; }))
-      Fail("asset paths stay inside game/assets, got \"" + std::string(relative) + "\"");
-    const fs::path full = fs::path(contentDir_) / "assets" / rel;
-    if (!fs::is_regular_file(full)) Fail("asset file not found: assets/" + std::string(relative));
-    return full.string();
+      Fail("asset paths stay inside game/assets, got " + Excerpt(std::string(relative)));
+    const std::string full = (fs::path(contentDir_) / "assets" / rel).string();
+    if (std::string problem = FileProblem(full); !problem.empty()) Fail(full + ": " + problem);
+    return full;
   }
 
   const ProjectSettings& project() const override { return project_; }
@@ -72,13 +72,13 @@ class Builder {
   StagedScene Build(const std::string& path, const std::string& sceneName) {
     StagedScene scene;
     scene.name = sceneName;
-    const Json& doc = Keep(ReadJsonFile(path, path));
+    const Json& doc = Keep(ReadJsonFile(path));
     FileContext& ctx = NewContext();
     ctx.sceneRoots = &scene.roots;
     ctx.where = path;
     const std::vector<SceneEntry> entries =
         ExpandSceneIncludes(ObjectList(doc, path), path, loader_, [this](const std::string& file) -> const Json& {
-          return ObjectList(Keep(ReadJsonFile(file, file)), file);
+          return ObjectList(Keep(ReadJsonFile(file)), file);
         });
     std::set<std::string> names;
     for (const SceneEntry& entry : entries) {
@@ -106,7 +106,7 @@ class Builder {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       throw LoadError(file + ": expected {\"objects\": [...]} at the top");
     for (auto& [key, value] : doc.items())
-      if (key != "objects") throw LoadError(file + ": unknown key \"" + key + "\" at the top (expected \"objects\")");
+      if (key != "objects") throw LoadError(file + ": unknown key " + Excerpt(key) + " at the top (expected \"objects\")");
     return doc["objects"];
   }
 
@@ -120,13 +120,13 @@ class Builder {
     if (desc.contains("tag")) {
       if (!desc["tag"].is_string()) Fail(file, path, "tag: expected a text");
       const std::string tag = desc["tag"].get<std::string>();
-      if (!project_.HasTag(tag)) Fail(file, path, "tag: unknown tag \"" + tag + "\" (the tags are listed in project.json)");
+      if (!project_.HasTag(tag)) Fail(file, path, "tag: unknown tag " + Excerpt(tag) + " (the tags are listed in project.json)");
       object.setTag(tag);
     }
     if (desc.contains("layer")) {
       if (!desc["layer"].is_string()) Fail(file, path, "layer: expected a layer name");
       auto index = project_.LayerIndex(desc["layer"].get<std::string>());
-      if (!index) Fail(file, path, "layer: unknown layer \"" + desc["layer"].get<std::string>() + "\" (the layers are named in project.json)");
+      if (!index) Fail(file, path, "layer: unknown layer " + Excerpt(desc["layer"].get<std::string>()) + " (the layers are named in project.json)");
       object.setLayer(*index);
     }
     if (desc.contains("active")) {
@@ -178,7 +178,7 @@ class Builder {
     for (auto& [key, value] : desc.items())
       if (!(isPrefab ? prefabKeys : plainKeys).count(key))
         Fail(file, desc.contains("name") ? JoinPath(parentPath, desc["name"].get<std::string>()) : where,
-             "unknown key \"" + key + "\"");
+             "unknown key " + Excerpt(key));
     if (isPrefab) return BuildPrefabInstance(desc, file, ctx, parentPath, where);
     if (!desc.contains("name")) Fail(file, where, "every object needs a \"name\"");
     const std::string name = desc["name"].get<std::string>();
@@ -193,7 +193,7 @@ class Builder {
           Fail(file, path, "components: each component needs a \"type\"");
         const std::string typeName = c["type"].get<std::string>();
         const ComponentType* type = TypeRegistry::Get().Find(typeName);
-        if (!type) Fail(file, path, "unknown component type \"" + typeName + "\"");
+        if (!type) Fail(file, path, "unknown component type " + Excerpt(typeName));
         Component& component = object->AddComponent(type->create());
         pending_.push_back({&component, &c, &ctx, file + ": object '" + path + "': component " + typeName});
       }
@@ -208,10 +208,11 @@ class Builder {
     const std::string prefab = desc["prefab"].get<std::string>();
     const std::string prefabFile = (fs::path(loader_.contentDir()) / "prefabs" / (prefab + ".json")).string();
     const std::string label = desc.contains("name") ? JoinPath(parentPath, desc["name"].get<std::string>()) : where;
-    if (!fs::is_regular_file(prefabFile)) Fail(file, label, "prefab \"" + prefab + "\" not found (expected " + prefabFile + ")");
+    if (std::string problem = FileProblem(prefabFile); !problem.empty())
+      Fail(file, label, "prefab \"" + prefab + "\" not found (" + prefabFile + ": " + problem + ")");
     if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
       Fail(file, label, "prefab \"" + prefab + "\" contains itself");
-    const Json& doc = Keep(ReadJsonFile(prefabFile, prefabFile));
+    const Json& doc = Keep(ReadJsonFile(prefabFile));
     const Json& objects = ObjectList(doc, prefabFile);
     if (objects.size() != 1) throw LoadError(prefabFile + ": a prefab holds exactly one root object");
     if (!objects[0].is_object() || !objects[0].contains("name") || !objects[0]["name"].is_string())
@@ -243,7 +244,7 @@ class Builder {
         if (!byType.is_object()) Fail(file, path, "override '" + inner + "': expected {\"Component\": {fields}}");
         for (auto& [typeName, fields] : byType.items()) {
           const ComponentType* type = TypeRegistry::Get().Find(typeName);
-          if (!type) Fail(file, path, "override '" + inner + "': unknown component type \"" + typeName + "\"");
+          if (!type) Fail(file, path, "override '" + inner + "': unknown component type " + Excerpt(typeName));
           Component* component = target->GetComponentOfType(*type);
           if (!component) Fail(file, target->path(), "override: the prefab's object has no " + typeName + " component");
           if (!fields.is_object()) Fail(file, target->path(), "override " + typeName + ": expected an object of fields");
@@ -299,7 +300,7 @@ std::string SceneLoader::ScenePath(const std::string& nameOrPath) const {
   return (fs::path(contentDir_) / "scenes" / (nameOrPath + ".json")).string();
 }
 
-bool SceneLoader::SceneExists(const std::string& nameOrPath) const { return fs::is_regular_file(ScenePath(nameOrPath)); }
+bool SceneLoader::SceneExists(const std::string& nameOrPath) const { return FileProblem(ScenePath(nameOrPath)).empty(); }
 
 std::vector<std::string> SceneLoader::SceneNames() const {
   std::vector<std::string> names;
@@ -312,7 +313,8 @@ std::vector<std::string> SceneLoader::SceneNames() const {
 
 StagedScene SceneLoader::Load(const std::string& nameOrPath) const {
   const std::string path = ScenePath(nameOrPath);
-  if (!fs::is_regular_file(path)) {
+  if (std::string problem = FileProblem(path); !problem.empty()) {
+    if (problem != "not found") throw LoadError(path + ": " + problem);
     std::string known;
     for (auto& n : SceneNames()) known += (known.empty() ? "" : ", ") + n;
     throw LoadError("no scene \"" + nameOrPath + "\" (looked for " + path + "; the scenes are: " + (known.empty() ? "none" : known) + ")");
