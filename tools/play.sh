@@ -4,9 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
 "$root/tools/build.sh" normal
-# The testers' scene until the start screen exists; --scene picks another.
-scene=(--scene PlayerTest)
-for arg in "$@"; do
-  case "$arg" in --scene|--scene=*) scene=() ;; esac
-done
-exec "$root/build/normal/app/sixdoors" "${scene[@]}" "$@"
+exec "$root/build/normal/app/sixdoors" "$@"

@@ -10,6 +10,17 @@ void CanvasGroup::OnValidate(LoadContext& ctx) {
   if (alpha < 0 || alpha > 1) ctx.Fail("field 'alpha': expected 0 to 1, got " + Json(alpha).dump());
 }
 
+std::optional<float> CanvasGroup::GetAnimatedFloat(std::string_view name) const {
+  if (name == "alpha") return alpha;
+  return std::nullopt;
+}
+
+bool CanvasGroup::SetAnimatedFloat(std::string_view name, float value) {
+  if (name != "alpha") return false;
+  alpha = value;
+  return true;
+}
+
 SD_REGISTER_COMPONENT(CanvasGroup)
 
 }  // namespace sd
