@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
-#include "engine/services/AnalyticsClient.h"
 #include "engine/services/CustomEvent.h"
-#include "engine/services/ServicesCore.h"
+#include "engine/services/Services.h"
 
 void AnalyticsManager::Reflect(sd::TypeBuilder<AnalyticsManager>& t) {
   t.field("isAnalyticsEnabled", &AnalyticsManager::isAnalyticsEnabled)
@@ -32,20 +31,20 @@ void AnalyticsManager::Start() {
 }
 
 sd::Sequence AnalyticsManager::StartServices() {
-  const sd::AsyncOperation<> start = sd::ServicesCore::Current().StartAsync();
+  const sd::AsyncOperation<> start = engine().module<sd::Services>().core().StartAsync();
   co_await start.Wait();
 }
 
 bool AnalyticsManager::GetIsAnalyticsEnabled() { return isAnalyticsEnabled; }
 
 void AnalyticsManager::UserConsentWasGiven_StartDataCollection() {
-  sd::AnalyticsClient::Current().StartDataCollection();
+  engine().module<sd::Services>().analytics().StartDataCollection();
   ConsentWasGiven = true;
 }
 
 void AnalyticsManager::UserOptOut_StopDataCollection() {
   if (!ConsentWasGiven) return;
-  sd::AnalyticsClient::Current().StopDataCollection();
+  engine().module<sd::Services>().analytics().StopDataCollection();
   ConsentWasGiven = false;
 }
 
@@ -59,14 +58,14 @@ void AnalyticsManager::SendEvent_Section_Transition(int32_t LastSectionNumber) {
   if (!CheckIfCanSendEventsAnalytics()) return;
   sd::CustomEvent event("QX_Section_Transition");
   event.AddInt("QX_LastSectionNumber", LastSectionNumber);
-  sd::AnalyticsClient::Current().RecordEvent(event);
+  engine().module<sd::Services>().analytics().RecordEvent(event);
 }
 
 void AnalyticsManager::SendEvent_Anomaly(std::string LastAnomaly, bool isGuessCorrect, float TimeSpentInSection) {
   if (!CheckIfCanSendEventsAnalytics()) return;
   sd::CustomEvent event("QX_" + LastAnomaly);
   event.AddBool("QX_isGuessCorrect", isGuessCorrect).AddFloat("QX_TimeSpentInSection", TimeSpentInSection);
-  sd::AnalyticsClient& client = sd::AnalyticsClient::Current();
+  sd::AnalyticsClient& client = engine().module<sd::Services>().analytics();
   client.RecordEvent(event);
   client.Flush();
 }
@@ -75,7 +74,7 @@ void AnalyticsManager::Send_Event_EndGame_RetryOrQuit(bool hasPlayerRetried) {
   if (!CheckIfCanSendEventsAnalytics()) return;
   sd::CustomEvent event("QX_EndGame_RetryOrQuit");
   event.AddBool("hasPlayerRetried", hasPlayerRetried);
-  sd::AnalyticsClient& client = sd::AnalyticsClient::Current();
+  sd::AnalyticsClient& client = engine().module<sd::Services>().analytics();
   client.RecordEvent(event);
   client.Flush();
 }

@@ -8,11 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/localization/Localization.h"
 #include "engine/save/SaveStore.h"
-#include "engine/services/AdConsent.h"
-#include "engine/services/AdsKit.h"
-#include "engine/services/AnalyticsClient.h"
-#include "engine/services/MediationConsent.h"
-#include "engine/services/ServiceOptions.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 #include "game/Scripts/Managers/AnalyticsManager.h"
 #include "game/Scripts/Managers/AudioManager.h"
@@ -134,7 +130,7 @@ sd::Sequence GDPR_Analytics_Admob_Manager::DelayedOpenPrivacyURL() {
   co_await sd::WaitForRealSeconds(0.1);
   PrivacyPolicyURL->transform().setLocalScale({1, 1, 1});
   // The address is the analytics client's; the game keeps none of its own.
-  sd::Device::OpenUrl(sd::AnalyticsClient::Current().PrivacyUrl());
+  sd::Device::OpenUrl(engine().module<sd::Services>().analytics().PrivacyUrl());
 }
 
 void GDPR_Analytics_Admob_Manager::OpenGDPR_FromOptions(Languages CurrentLanguageSetInOptions) {
@@ -156,7 +152,7 @@ sd::Sequence GDPR_Analytics_Admob_Manager::InitializeAdmobOrShowPopup() {
     // The popup's closing does the rest; the kept manager outlives any popup, but a removed
     // copy must not be called back.
     sd::Ref<GDPR_Analytics_Admob_Manager> self(this, life());
-    sd::AdsKit::Current().ShowConsentPopup([self] {
+    engine().module<sd::Services>().ads().ShowConsentPopup([self] {
       if (self.alive()) self->OnCloseConsentPopupAdmob_InGameOptions();
     });
     co_return;
@@ -178,7 +174,7 @@ sd::Sequence GDPR_Analytics_Admob_Manager::InitializeAdsAndLoadMenu() {
   Loading->SetActive(true);
   co_await CheckConsentForMediation();
 
-  sd::AdsKit& ads = sd::AdsKit::Current();
+  sd::AdsKit& ads = engine().module<sd::Services>().ads();
   if (!ads.IsInitialized()) ads.Initialize();
   // A kit that never gets ready must not keep the player on the loading indicator.
   const double deadline = sd::Time::realtimeSinceStartup() + ServiceWaitLimit;
@@ -203,22 +199,24 @@ sd::Sequence GDPR_Analytics_Admob_Manager::CheckConsentForMediation() {
   auto done = std::make_shared<bool>(false);
   auto abandoned = std::make_shared<bool>(false);
 
-  sd::AdConsent::Current().RequestConsentInfoUpdate([done, abandoned](const std::optional<sd::ConsentError>& error) {
+  // The services live as long as the engine, longer than any answer they owe.
+  sd::Services* services = &engine().module<sd::Services>();
+  services->consent().RequestConsentInfoUpdate([services, done, abandoned](const std::optional<sd::ConsentError>& error) {
     if (*abandoned) return;
     if (error) {
       sd::Log::Error("CheckConsentForMediation() update error " + std::to_string(error->code) + ": " + error->message);
       *done = true;
       return;
     }
-    sd::AdConsent::Current().LoadAndShowConsentFormIfRequired(
-        [done, abandoned](const std::optional<sd::ConsentError>& formError) {
+    services->consent().LoadAndShowConsentFormIfRequired(
+        [services, done, abandoned](const std::optional<sd::ConsentError>& formError) {
           if (*abandoned) return;
           if (formError)
             sd::Log::Error("CheckConsentForMediation() form error " + std::to_string(formError->code) + ": " +
                            formError->message);
-          const bool consent = sd::AdConsent::Current().consentStatus() == sd::ConsentStatus::Obtained;
+          const bool consent = services->consent().consentStatus() == sd::ConsentStatus::Obtained;
           sd::Log::Info(std::string("CheckConsentForMediation() consent = ") + (consent ? "True" : "False"));
-          sd::MediationConsent& mediation = sd::MediationConsent::Current();
+          sd::MediationConsent& mediation = services->mediation();
           mediation.SetConsentMetaData("gdpr.consent", consent);
           mediation.SetConsentMetaData("privacy.consent", consent);
           *done = true;
