@@ -1,10 +1,13 @@
 #include "game/Scripts/RunState.h"
 
+#include "game/Scripts/Managers/AdmobManager.h"
+#include "game/Scripts/Managers/AnalyticsManager.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/ClimbingManager.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
 #include "game/Scripts/Managers/DebugManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
+#include "game/Scripts/Managers/GDPR_Analytics_Admob_Manager.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
 #include "game/Scripts/Managers/InAppReviewManager.h"
@@ -16,11 +19,14 @@
 
 void ResetRunState() {
   GlobalVariablesManager::CurrentGameState = GameState::None;
+  AdmobManager::instance = nullptr;
+  AnalyticsManager::instance = nullptr;
   AudioManager::instance = nullptr;
   ClimbingManager::instance = nullptr;
   CrossPromotionManager::instance = nullptr;
   DebugManager::instance = nullptr;
   FadeManager::instance = nullptr;
+  GDPR_Analytics_Admob_Manager::instance = nullptr;
   GameManager::instance = nullptr;
   InAppReviewManager::instance = nullptr;
   PauseManager::instance = nullptr;
