@@ -15,6 +15,10 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 4;
 constexpr float kTiny = 1e-6f;
+constexpr float kShortfall = 1e-4f;  // metres of a move's sideways part that count as stopped short
+
+// Sideways distance between two points.
+float Across(Vec3 a, Vec3 b) { return glm::length(Vec3{b.x - a.x, 0, b.z - a.z}); }
 
 // How far to stop short along a sweep so as to stay `skin` off a surface met at this angle.
 float TravelKeepingSkin(const SweepHit& hit, Vec3 direction, float skin, float limit) {
@@ -36,8 +40,19 @@ ColliderShape CharacterController::shape() const {
 ColliderPose CharacterController::pose() const { return {transform().TransformPoint(center), Quat(1, 0, 0, 0)}; }
 
 void CharacterController::OnEnable() {
-  grounded_ = false;
   Collider::OnEnable();
+  // Switched on standing on the ground (a teleport onto a floor), it is grounded before it
+  // first moves, so that its body does not take the first frame for a fall.
+  grounded_ = StandsOnGround();
+}
+
+bool CharacterController::StandsOnGround() {
+  auto* physics = engine().module<PhysicsModule>();
+  if (!physics || !inWorld()) return false;
+  const Vec3 at = pose().position;
+  SweepHit hit;
+  return physics->world().Sweep(*this, at, at + Vec3{0, -2 * Skin(), 0}, hit) && hit.normal.y > 0 &&
+         Walkable(hit.surfaceNormal);
 }
 
 float CharacterController::Skin() const { return std::max(skinWidth, 1e-4f); }
@@ -64,10 +79,18 @@ void CharacterController::Move(Vec3 motion) {
   const bool followGround = grounded_ && sideways && motion.y <= 0;
   const float lift = followGround && stepOffset > 0 ? Rise(world, from, stepOffset) : 0;
   Landing landing = Attempt(world, from, motion, lift, followGround);
-  // A step that lands on a steep face, or higher than a step may be, was a slope or a
-  // wall climbed: take the move without it.
-  if (lift > 0 && (landing.steep || landing.position.y - from.y > stepOffset + 1e-4f))
-    landing = Attempt(world, from, motion, 0, followGround);
+  if (lift > 0) {
+    // A step that lands on a steep face, or higher than a step may be, was a slope or a
+    // wall climbed: take the move without it. A lifted move stopped short (by a beam or a
+    // lintel that the lift put in the way) takes the move without the lift when that one
+    // goes farther.
+    const bool climbedTooHigh = landing.steep || landing.position.y - from.y > stepOffset + 1e-4f;
+    const bool stoppedShort = Across(from, landing.position) < glm::length(Vec3{motion.x, 0, motion.z}) - kShortfall;
+    if (climbedTooHigh || stoppedShort) {
+      const Landing flat = Attempt(world, from, motion, 0, followGround);
+      if (climbedTooHigh || Across(from, flat.position) > Across(from, landing.position) + kShortfall) landing = flat;
+    }
+  }
 
   grounded_ = landing.grounded;
   transform().setPosition(transform().position() + (landing.position - start));

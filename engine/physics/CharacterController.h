@@ -6,7 +6,7 @@
 // collider for triggers and rays, and never a trigger itself.
 //
 // Switched off, it is out of the world and its object moves freely; switched on, it starts
-// where its object is.
+// where its object is, grounded when it stands on the ground there.
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -44,6 +44,8 @@ class CharacterController : public Collider {
     bool steep = false;  // met a surface too steep or too high to stand on
   };
 
+  // Whether ground no steeper than the slope limit lies within the skin below.
+  bool StandsOnGround();
   Landing Attempt(PhysicsWorld& world, Vec3 start, Vec3 motion, float lift, bool followGround);
   Vec3 Depenetrate(PhysicsWorld& world, Vec3 at);
   float Rise(PhysicsWorld& world, Vec3 at, float distance);

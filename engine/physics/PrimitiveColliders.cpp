@@ -9,9 +9,12 @@
 namespace sd {
 
 namespace {
+// Shared by every primitive: the trigger flag, and the switch that scene event lists use to
+// turn a collider back on (a spent one-shot zone re-armed).
 template <class C>
-void ReflectTriggerFlag(TypeBuilder<C>& t) {
-  t.field("isTrigger", static_cast<bool C::*>(&C::isTrigger));
+void ReflectColliderBasics(TypeBuilder<C>& t) {
+  t.field("isTrigger", static_cast<bool C::*>(&C::isTrigger))
+      .op("SetEnabled", static_cast<void (C::*)(bool)>(&C::setEnabled));
 }
 
 Vec3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
@@ -44,19 +47,19 @@ ColliderShape SphereCollider::shape() const {
 ColliderShape CapsuleCollider::shape() const { return ScaledCapsule(std::abs(radius), height, AbsScale(transform())); }
 
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
-  ReflectTriggerFlag(t);
+  ReflectColliderBasics(t);
   t.field("size", &BoxCollider::size, CheckAllPositive)
       .field("center", &BoxCollider::center);
 }
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
-  ReflectTriggerFlag(t);
+  ReflectColliderBasics(t);
   t.field("radius", &SphereCollider::radius, CheckPositive)
       .field("center", &SphereCollider::center);
 }
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
-  ReflectTriggerFlag(t);
+  ReflectColliderBasics(t);
   t.field("radius", &CapsuleCollider::radius, CheckPositive)
       .field("height", &CapsuleCollider::height, CheckPositive)
       .field("center", &CapsuleCollider::center);
