@@ -20,10 +20,14 @@ constexpr float kShortfall = 1e-4f;  // metres of a move's sideways part that co
 // Sideways distance between two points.
 float Across(Vec3 a, Vec3 b) { return glm::length(Vec3{b.x - a.x, 0, b.z - a.z}); }
 
+constexpr float kMinApproach = 0.05f;  // the shallowest angle (as a cosine) a sweep keeps its skin at
+
+// How squarely a sweep along `direction` meets the surface it hit.
+float Approach(const SweepHit& hit, Vec3 direction) { return std::max(-glm::dot(direction, hit.normal), kMinApproach); }
+
 // How far to stop short along a sweep so as to stay `skin` off a surface met at this angle.
 float TravelKeepingSkin(const SweepHit& hit, Vec3 direction, float skin, float limit) {
-  const float approach = std::max(-glm::dot(direction, hit.normal), 0.05f);
-  return Clamp(hit.distance - skin / approach, 0, limit);
+  return Clamp(hit.distance - skin / Approach(hit, direction), 0, limit);
 }
 
 void CheckSlopeLimit(const float& value, LoadContext& ctx) {
@@ -116,12 +120,16 @@ CharacterController::Landing CharacterController::Attempt(PhysicsWorld& world, V
   }
   const Vec3 down{0, -1, 0};
   SweepHit hit;
-  if (!world.Sweep(*this, p, p + down * (reach + skin), hit)) {
+  // Resting on a step's edge, the skin lies along the edge's slanted contact, farther down
+  // than one skin: probe that far, and count only what lies within the skin after the reach.
+  if (!world.Sweep(*this, p, p + down * (reach + skin / kMinApproach), hit) ||
+      hit.distance - skin / Approach(hit, down) > reach + kTiny) {
     landing.position = p + down * descent;
     return landing;
   }
-  // Standing on something higher than a step above where the move began is not standing.
-  const float footing = hit.point.y - (start.y - shape().height / 2);
+  // Standing on something higher than a step above the ground the move began on (a skin
+  // below the capsule) is not standing.
+  const float footing = hit.point.y - (start.y - shape().height / 2 - skin);
   if (Walkable(hit.surfaceNormal) && hit.normal.y > 0 && (lift == 0 || footing <= stepOffset + 1e-3f)) {
     landing.position = p + down * TravelKeepingSkin(hit, down, skin, reach);
     landing.grounded = true;

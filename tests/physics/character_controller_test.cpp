@@ -6,6 +6,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "tests/physics/PhysicsTestScene.h"
 
 namespace sd {
@@ -117,7 +118,55 @@ TEST_P(StepTest, ClimbsOnlyStepsUpToTheStepOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTest,
-                         ::testing::Values(StepCase{"low", 10, 0.2f, true}, StepCase{"high", 14, 0.45f, false}),
+                         ::testing::Values(StepCase{"low", 10, 0.2f, true}, StepCase{"at_the_offset", 38, 0.3f, true},
+                                           StepCase{"just_over_the_offset", -6, 0.32f, false},
+                                           StepCase{"high", 14, 0.45f, false}),
+                         [](const auto& param) { return std::string(param.param.what); });
+
+struct CeilingCase {
+  const char* what;
+  bool crouched;
+  float underside;  // height of the beam's underside above the floor
+  bool passes;
+};
+
+class CeilingTest : public CharacterTest, public ::testing::WithParamInterface<CeilingCase> {};
+
+// A beam across the lane at x = -10, z 2 to 2.5: the lift that climbs steps must not keep
+// the body from walking under one that leaves less than the step offset above its head.
+TEST_P(CeilingTest, WalksUnderABeamThatClearsTheCapsule) {
+  const CeilingCase& c = GetParam();
+  GameObject& beam = scene.engine.CreateObject("Beam");
+  beam.transform().setPosition({-10, c.underside + 0.15f, 2.25f});
+  beam.transform().setLocalScale({2, 0.3f, 0.5f});
+  beam.AddComponent<BoxCollider>();
+  if (c.crouched) {  // as the crouch leaves it: the capsule spans 0.8 to 1.6 above the object
+    controller.height = 0.8f;
+    controller.center = {0, 1.2f, 0};
+  }
+  Place({-10, kSkin - (c.crouched ? 0.8f : 0.0f), 0});
+  const float top = bottom() + std::max(controller.height, 2 * controller.radius);
+  ASSERT_EQ(c.underside > top, c.passes) << "the capsule's top is at " << top;
+
+  const Track track = Walk({0, 0, kSpeed}, 120);  // 3 m
+  EXPECT_EQ(CountUngrounded(track.grounded), 0);
+  EXPECT_NEAR(bottom(), kSkin, 2e-3f);
+  if (c.passes)
+    EXPECT_NEAR(position().z, 3, 1e-2f);
+  else
+    EXPECT_LT(position().z, 2);  // the round top slips a little under the beam's edge
+}
+
+INSTANTIATE_TEST_SUITE_P(Ceilings, CeilingTest,
+                         ::testing::Values(CeilingCase{"standing_at_the_head", false, 1.8f, false},
+                                           CeilingCase{"standing_just_above", false, 1.85f, true},
+                                           CeilingCase{"standing_a_lintel", false, 2.05f, true},
+                                           CeilingCase{"standing_at_the_step_offset", false, 2.15f, true},
+                                           CeilingCase{"standing_well_above", false, 2.6f, true},
+                                           CeilingCase{"crouched_at_the_head", true, 0.8f, false},
+                                           CeilingCase{"crouched_just_above", true, 0.86f, true},
+                                           CeilingCase{"crouched_under_a_slab", true, 1.0f, true},
+                                           CeilingCase{"crouched_well_above", true, 1.5f, true}),
                          [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(CharacterTest, StaysGroundedWalkingDownAStair) {

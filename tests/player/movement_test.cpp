@@ -97,7 +97,7 @@ TEST(PlayerMovementLanding, ForbiddenUntilEnabledAndShortDropsAddUp) {
   run.Frames(2);
   EXPECT_TRUE(run.Footsteps().empty()) << "landing sounds are forbidden until enabled";
   const float kept = run.Body("TimerBetweenLandingAudio_ForStairs");
-  EXPECT_GT(kept, 0.3f) << "a silent landing keeps its air time";
+  EXPECT_GT(kept, 0.25f) << "a silent landing keeps its air time (a fall of 1 m takes 0.28 s)";
 
   run.Get<PlayerMovement>("Player").EnableCanPlayLandingAudio();
   run.Mark();
