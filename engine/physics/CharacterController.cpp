@@ -51,11 +51,10 @@ void CharacterController::OnEnable() {
 }
 
 bool CharacterController::StandsOnGround() {
-  auto* physics = engine().module<PhysicsModule>();
-  if (!physics || !inWorld()) return false;
+  if (!inWorld()) return false;
   const Vec3 at = pose().position;
   SweepHit hit;
-  return physics->world().Sweep(*this, at, at + Vec3{0, -2 * Skin(), 0}, hit) && hit.normal.y > 0 &&
+  return engine().module<PhysicsModule>().world().Sweep(*this, at, at + Vec3{0, -2 * Skin(), 0}, hit) && hit.normal.y > 0 &&
          Walkable(hit.surfaceNormal);
 }
 

@@ -33,13 +33,22 @@ inline sd::DesktopSettings Settings(const std::string& scene, long long frames, 
   return settings;
 }
 
-// The last of `frames` frames of the scene; `prepare` runs after the first scene loads.
+// The same run on the game's own content: its scenes, prefabs and assets.
+inline sd::DesktopSettings GameSettings(const std::string& scene, long long frames) {
+  sd::DesktopSettings settings = Settings(scene, frames);
+  settings.run.engine.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
+  settings.run.engine.project = sd::ProjectSettings::Load(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/project.json");
+  return settings;
+}
+
+// The last of `frames` frames of the scene; `prepare` runs after the first scene loads, and
+// the scenario's steps as the frames go.
 inline sd::ImageData Picture(sd::DesktopSettings settings,
-                             const std::function<void(sd::DesktopRunner&)>& prepare = {}) {
+                             const std::function<void(sd::DesktopRunner&)>& prepare = {}, sd::Scenario scenario = {}) {
   const std::string file = TempFile("picture.png");
   settings.screenshotFile = file;
   {
-    sd::DesktopRunner runner(std::move(settings));
+    sd::DesktopRunner runner(std::move(settings), std::move(scenario));
     runner.Start();
     if (prepare) prepare(runner);
     runner.Run();

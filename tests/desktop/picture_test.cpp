@@ -2,6 +2,9 @@
 // their colours, light and shadow, the quality levels, water, fog, mirrors, proportions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/backend/headless/Scenario.h"
 #include "engine/device/Device.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -66,6 +69,32 @@ TEST(DesktopPicture, FogHidesFarSurfacesAndSparesNearOnes) {
     ExpectNear(At(fog, 0.75f, 0.5f), {0.6f, 0.6f, 0.6f}, 0.03f, "the far wall is fog");
     ExpectNear(At(fog, 0.25f, 0.5f), {1, 0.5f, 0}, 0.03f, "the near crate keeps its colour");
   }
+}
+
+TEST(DesktopPicture, TheHallsMirrorShowsThePlayerInTheHallNotTheBackOfItsFrame) {
+  // A step from the glass, facing it, once the scene has faded in; at the window's size the
+  // on-screen controls keep to the corners.
+  sd::DesktopSettings settings = GameSettings("Game", 100);
+  settings.window.width = 1280;
+  settings.window.height = 720;
+  const sd::Scenario steps = sd::ParseScenario(
+      R"({"steps": [{"frame": 5, "place": {"object": "Player", "position": [21, 2.02, 21.5], "rotation": [0, 0, 0]}}]})",
+      "mirror.json", settings.run.step);
+  const sd::ImageData view = Picture(settings, {}, steps);
+  // The glass fills the middle of the view. Its camera, behind the hall's wall, sees through
+  // the wall and the frame's back: the player's blue body in the middle, the hall's grey
+  // floor beside it; the back of the frame, brown, is nowhere.
+  const Rgb body = At(view, 0.5f, 0.62f), floor = At(view, 0.35f, 0.9f);
+  EXPECT_GT(body.b, body.r + 0.1f) << "the player's body";
+  EXPECT_NEAR(floor.r, floor.b, 0.06f) << "the hall's floor";
+  EXPECT_GT(Brightness(floor), 0.2f) << "the hall's floor";
+  int samples = 0, brown = 0;
+  for (float x = 0.3f; x <= 0.7f; x += 0.02f)
+    for (float y = 0.1f; y <= 0.95f; y += 0.05f, ++samples) {
+      const Rgb c = At(view, x, y);
+      if (c.r > c.b + 0.04f && c.r > c.g) ++brown;
+    }
+  EXPECT_LT(brown, samples / 20) << "samples of the frame's back";
 }
 
 TEST(DesktopPicture, AMirrorShowsWhatItsCameraSees) {

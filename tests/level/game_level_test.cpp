@@ -1,7 +1,11 @@
-// The level's objects in the game scene itself: the six buttons at their places and pressed
-// through the player's ray, the ladder up to the gallery, the corridor's reverb.
+// The level's objects in the game scene itself: the six buttons at their places, in their
+// colours and pressed through the player's ray, the ladder up to the gallery and its
+// footsteps, the corridor's reverb.
 #include "engine/animation/Animator.h"
 #include "engine/audio/MixerParameters.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Scripts/General/Button_DoorEnd.h"
+#include "game/Scripts/General/Ladder.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "tests/level/LevelFixture.h"
 
@@ -81,6 +85,53 @@ TEST_F(GameLevelTest, TheRoomsRingAndTheCorridorDoesNot) {
   RunTo(240);
   EXPECT_GT(Object("Player").transform().position().z, 10.3f);
   EXPECT_FLOAT_EQ(reverb(), level(AudioManager::instance->AudioMixerSnapshot_LowReverb));
+  EXPECT_TRUE(Errors().empty());
+}
+
+float Distance(sd::Color a, sd::Color b) { return glm::length(sd::Vec3{a.r - b.r, a.g - b.g, a.b - b.b}); }
+float Brightness(sd::Color c) { return (c.r + c.g + c.b) / 3; }
+// How alike two colours' hues are: the cosine between them as vectors of red, green and blue.
+float SameHue(sd::Color a, sd::Color b) {
+  return glm::dot(glm::normalize(sd::Vec3{a.r, a.g, a.b}), glm::normalize(sd::Vec3{b.r, b.g, b.b}));
+}
+
+TEST_F(GameLevelTest, EachButtonShowsItsColourBeforeItIsPressedDimmerThanItsGlow) {
+  Start(Level("Game"));
+  Frame();
+  const auto look = [&](const std::string& path) -> const sd::Material& { return Get<sd::MeshRenderer>(path).sharedMaterial(); };
+  const sd::Color wall = look("Level/Room_Start/Wall_Left").GetColor("_BaseColor");
+  for (size_t i = 0; i < kColours.size(); ++i) {
+    SCOPED_TRACE(kColours[i]);
+    const sd::Material& button = look(Button(kColours[i]));
+    const sd::Color base = button.GetColor("_BaseColor"), glow = Get<Button_DoorEnd>(Button(kColours[i])).EmissionColor_Activated;
+    EXPECT_GT(Distance(base, wall), 0.25f) << "against the walls";
+    for (size_t j = 0; j < i; ++j) EXPECT_GT(Distance(base, look(Button(kColours[j])).GetColor("_BaseColor")), 0.25f) << kColours[j];
+    EXPECT_GT(SameHue(base, glow), 0.98f);
+    EXPECT_LT(Brightness(base), Brightness(glow));
+    EXPECT_LT(Brightness(button.GetColor("_EmissionColor")), Brightness(glow) / 3);
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+// Landing sounds are allowed 5 s into the scene; the drop from the spawn point before that
+// leaves its air time counted, so a fall taken after the ladder's move would be heard too.
+TEST_F(GameLevelTest, EachWayDownOrUpTheLadderEndsOnOneFootstep) {
+  StartWithSteps(Level("Game"), Place(200, {-2.5f, 0.02f, 0.8f}, 180));
+  struct Use {
+    const char* way;
+    long long at;
+    const char* exit;
+  };
+  size_t footsteps = 0;
+  for (const Use use : {Use{"up", 330, "Level/Ladder/TopExit"}, Use{"down", 500, "Level/Ladder/BottomExit"}}) {
+    SCOPED_TRACE(use.way);
+    RunTo(use.at);
+    Get<Ladder>("Level/Ladder").OnInteract();
+    RunTo(use.at + 150);
+    EXPECT_EQ(SoundFrames("Player/Footsteps", "oneshot").size(), ++footsteps);
+    EXPECT_TRUE(StateOf("Player", "PlayerMovement")["isGrounded"].get<bool>());
+    EXPECT_NEAR(glm::distance(Object("Player").transform().position(), Object(use.exit).transform().position()), 0, 2e-3f);
+  }
   EXPECT_TRUE(Errors().empty());
 }
 
