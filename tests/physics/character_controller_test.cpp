@@ -266,6 +266,21 @@ TEST_F(CharacterTest, SwitchedOffTheObjectMovesFreelyAndSwitchedOnItStartsThere)
   EXPECT_NEAR(position().z, 10 + kSpeed * 10 * kDt, 1e-3f);
 }
 
+TEST_F(CharacterTest, SwitchedOnWhereItStandsOnTheGroundItIsGroundedBeforeItMoves) {
+  struct Case {
+    const char* where;
+    Vec3 at;
+    bool grounded;
+  };
+  for (const Case c : {Case{"resting on the floor", {0, kSkin, 3}, true}, Case{"a hand above it", {0, 0.1f, 3}, false},
+                       Case{"resting on the low step", {10, 0.2f + kSkin, 3}, true}}) {
+    controller.setEnabled(false);
+    player.transform().setPosition(c.at);
+    controller.setEnabled(true);
+    EXPECT_EQ(controller.isGrounded(), c.grounded) << c.where;
+  }
+}
+
 TEST_F(CharacterTest, RefusesANonFiniteMove) {
   Place({0, kSkin, 0});
   const Vec3 before = position();
