@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace sd {
@@ -163,15 +164,16 @@ class ControllerReader {
     const char* shape = single ? "{\"time\": SECONDS, \"value\": NUMBER}" : "{\"time\": SECONDS, \"value\": [x, y, z]}";
     if (!j.is_object()) Fail(where, std::string("expected ") + shape);
     CheckKeys(j, where, {"time", "value"});
+    // A number beyond a float's range would be infinite: no time or value of ours.
+    auto isFloat = [](const Json& n) { return n.is_number() && std::isfinite(n.get<float>()); };
     AnimationKey k;
-    if (!j.contains("time") || !j["time"].is_number() || j["time"].get<float>() < 0)
+    if (!j.contains("time") || !isFloat(j["time"]) || j["time"].get<float>() < 0)
       Fail(where, "\"time\": expected seconds from 0 up");
     k.time = j["time"].get<float>();
     const Json* v = j.contains("value") ? &j["value"] : nullptr;
-    if (single && v && v->is_number()) {
+    if (single && v && isFloat(*v)) {
       k.value = {v->get<float>(), 0, 0};
-    } else if (!single && v && v->is_array() && v->size() == 3 && (*v)[0].is_number() && (*v)[1].is_number() &&
-               (*v)[2].is_number()) {
+    } else if (!single && v && v->is_array() && v->size() == 3 && isFloat((*v)[0]) && isFloat((*v)[1]) && isFloat((*v)[2])) {
       k.value = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
     } else {
       Fail(where, std::string("expected ") + shape + (v ? ", got value " + Excerpt(*v) : ""));

@@ -20,6 +20,7 @@ const BrokenAsset kBroken[] = {
     {"keys_out_of_order.json", "states[0] \"Open\": tracks[0]: keys[1]: keys must be in time order"},
     {"unknown_property.json", "\"property\": expected \"position\", \"rotation\", \"scale\" or \"float\", got \"colour\""},
     {"float_key_with_vector.json", "keys[0]: expected {\"time\": SECONDS, \"value\": NUMBER}"},
+    {"key_beyond_float_range.json", "keys[1]: \"time\": expected seconds from 0 up"},
     {"duplicate_state.json", "states[1] \"Idle\": the state name is used twice"},
     {"unknown_parameter_type.json", "parameters[0]: \"type\": expected \"bool\" or \"trigger\", got \"float\""},
 };
