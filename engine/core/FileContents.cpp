@@ -25,7 +25,7 @@ std::string FileProblem(const std::string& path) {
   if (error == std::errc::filename_too_long) return "the path is too long (a part of it may hold 255 bytes, the whole 4096)";
   if (fs::is_regular_file(status)) return "";
   if (fs::is_directory(status)) return "is a folder, not a file";
-  if (status.type() == fs::file_type::not_found) return "not found";
+  if (status.type() == fs::file_type::not_found) return std::string(kFileNotFound);
   if (error) return "cannot be read (" + error.message() + ")";
   return "is not a regular file";
 }

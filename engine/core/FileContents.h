@@ -4,8 +4,12 @@
 // of the file system's or an unbounded read.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace sd {
+
+// What FileProblem says of a path where nothing is.
+inline constexpr std::string_view kFileNotFound = "not found";
 
 // What stands in the way of reading `path` as a file ("not found", "is a folder, not a
 // file", ...), or empty when it is a regular file. Never throws.

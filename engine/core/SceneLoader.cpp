@@ -103,10 +103,10 @@ class Builder {
   }
 
   static const Json& ObjectList(const Json& doc, const std::string& file) {
+    DataFileContext ctx(file);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-      throw LoadError(file + ": expected {\"objects\": [...]} at the top");
-    for (auto& [key, value] : doc.items())
-      if (key != "objects") throw LoadError(file + ": unknown key " + Excerpt(key) + " at the top (expected \"objects\")");
+      ctx.Fail("expected {\"objects\": [...]} at the top");
+    ExpectKeys(doc, {"objects"}, "{\"objects\": [...]}", ctx);
     return doc["objects"];
   }
 
@@ -208,8 +208,10 @@ class Builder {
     const std::string prefab = desc["prefab"].get<std::string>();
     const std::string prefabFile = (fs::path(loader_.contentDir()) / "prefabs" / (prefab + ".json")).string();
     const std::string label = desc.contains("name") ? JoinPath(parentPath, desc["name"].get<std::string>()) : where;
-    if (std::string problem = FileProblem(prefabFile); !problem.empty())
-      Fail(file, label, "prefab \"" + prefab + "\" not found (" + prefabFile + ": " + problem + ")");
+    if (std::string problem = FileProblem(prefabFile); problem == kFileNotFound)
+      Fail(file, label, "prefab \"" + prefab + "\" not found (expected " + prefabFile + ")");
+    else if (!problem.empty())
+      Fail(file, label, "prefab \"" + prefab + "\": " + prefabFile + ": " + problem);
     if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
       Fail(file, label, "prefab \"" + prefab + "\" contains itself");
     const Json& doc = Keep(ReadJsonFile(prefabFile));
@@ -314,7 +316,7 @@ std::vector<std::string> SceneLoader::SceneNames() const {
 StagedScene SceneLoader::Load(const std::string& nameOrPath) const {
   const std::string path = ScenePath(nameOrPath);
   if (std::string problem = FileProblem(path); !problem.empty()) {
-    if (problem != "not found") throw LoadError(path + ": " + problem);
+    if (problem != kFileNotFound) throw LoadError(path + ": " + problem);
     std::string known;
     for (auto& n : SceneNames()) known += (known.empty() ? "" : ", ") + n;
     throw LoadError("no scene \"" + nameOrPath + "\" (looked for " + path + "; the scenes are: " + (known.empty() ? "none" : known) + ")");

@@ -19,29 +19,8 @@ namespace sd {
 
 namespace {
 
-// The file's bytes; nullopt with `error` set when it cannot be read (ENOENT: it does not exist).
-std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
+// Far beyond any save of ours; a larger file is set aside rather than read.
+constexpr size_t kMaxStoreBytes = 64u << 20;
 
 }  // namespace
 
@@ -129,18 +108,20 @@ void KeyValueStore::EnsureLoaded() {
 }
 
 void KeyValueStore::ReadFile() {
-  int error = 0;
-  const std::optional<std::string> text = ReadWholeFile(path_, error);
-  if (!text) {
-    if (error != ENOENT) SetAside(std::string("it cannot be read: ") + std::strerror(error));
-    return;
+  if (FileProblem(path_) == kFileNotFound) return;
+  // The reader's messages start with the path, which the line names already.
+  auto reason = [&](const LoadError& e) { return std::string(e.what()).substr(path_.size() + 2); };
+  std::string text;
+  try {
+    text = ReadFileContents(path_, kMaxStoreBytes);
+  } catch (const LoadError& e) {
+    return SetAside(reason(e));
   }
   Json parsed;
   try {
-    parsed = ParseJson(*text, path_);
+    parsed = ParseJson(text, path_);
   } catch (const LoadError& e) {
-    // The message starts with the path, which the line names already.
-    return SetAside("it is not valid JSON: " + std::string(e.what()).substr(path_.size() + 2));
+    return SetAside("it is not valid JSON: " + reason(e));
   }
   if (!parsed.is_object()) return SetAside("it does not hold an object of keys");
   entries_ = std::move(parsed);

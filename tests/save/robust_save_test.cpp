@@ -55,7 +55,7 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideToo) {
   testsupport::WriteText(SaveFile() + "/inside", "kept");
   Restart();
   EXPECT_FALSE(sd::SaveStore::Load("hasSeenAnalyticsGDPR", false));
-  EXPECT_TRUE(Traced("cannot be read")) << trace.str();
+  EXPECT_TRUE(Traced("is a folder, not a file")) << trace.str();
   EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1/inside"), "kept");
   sd::SaveStore::Save("hasSeenAnalyticsGDPR", true);
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
