@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include "engine/core/JsonFile.h"
+
 namespace sd {
 
 std::optional<std::string> CanonicalKeyName(std::string_view name) {
@@ -13,6 +15,11 @@ std::optional<std::string> CanonicalKeyName(std::string_view name) {
   const char* canonical = SDL_GetKeyName(key);
   if (!canonical || !*canonical) return std::nullopt;
   return std::string(canonical);
+}
+
+std::string UnknownKeyName(std::string_view name) {
+  return "unknown key name " + Excerpt(Json(std::string(name))) +
+         " (keys go by their SDL names: \"W\", \"Left Shift\", \"Space\", \"`\")";
 }
 
 std::optional<int> MouseButtonIndex(std::string_view name) {

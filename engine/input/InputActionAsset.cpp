@@ -37,8 +37,7 @@ std::unique_ptr<InputAction> Action(const Json& j, const std::string& mapName, L
     LoadScope at(ctx, ": bindings[" + std::to_string(i) + "]");
     if (!list[i].is_string()) ctx.Fail("expected a key name, got " + Excerpt(list[i]));
     auto key = CanonicalKeyName(list[i].get<std::string>());
-    if (!key)
-      ctx.Fail("unknown key name " + Excerpt(list[i]) + " (keys go by their SDL names: \"W\", \"Left Shift\", \"Space\")");
+    if (!key) ctx.Fail(UnknownKeyName(list[i].get<std::string>()));
     bindings.push_back(*key);
   }
   return std::make_unique<InputAction>(name, mapName, std::move(bindings));

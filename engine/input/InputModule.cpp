@@ -24,9 +24,7 @@ InputModule::InputModule(Engine& engine) : engine_(engine) {
 size_t InputModule::KeySlot(std::string_view name) {
   if (auto it = keySlots_.find(name); it != keySlots_.end()) return it->second;
   auto canonical = CanonicalKeyName(name);
-  if (!canonical)
-    throw std::invalid_argument("unknown key name \"" + std::string(name) +
-                                "\" (keys go by their SDL names: \"W\", \"Left Shift\", \"Space\")");
+  if (!canonical) throw std::invalid_argument(UnknownKeyName(name));
   size_t slot;
   if (auto it = keySlots_.find(*canonical); it != keySlots_.end()) {
     slot = it->second;

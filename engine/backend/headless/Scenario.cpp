@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/headless/KeyNames.h"
+#include "engine/input/ControlNames.h"
 
 namespace sd {
 
@@ -137,8 +137,7 @@ class StepReader {
       case Kind::KeyDown:
       case Kind::KeyUp:
         if (!v.is_string()) Fail("expected a key name such as \"W\" or \"Left Shift\", got " + Excerpt(v));
-        if (!IsKeyName(v.get<std::string>()))
-          Fail("unknown key name " + Excerpt(v) + " (keys go by SDL's names: \"W\", \"Left Shift\", \"Tab\", \"`\", \"Escape\")");
+        if (!CanonicalKeyName(v.get<std::string>())) Fail(UnknownKeyName(v.get<std::string>()));
         e.name = v.get<std::string>();
         return;
       case Kind::MouseDown:
