@@ -31,7 +31,7 @@ void DeviceModule::OpenUrl(std::string_view address) {
   const std::string url(address);
   engine_.trace().Emit("service", {{"service", "url"}, {"call", "open"}, {"url", url}});
   if (!IsOpenableAddress(url)) {
-    engine_.Log(LogLevel::Warning, "device: not an address to open: \"" + url + "\"");
+    engine_.Log(LogLevel::Warning, "device: not an address to open: \"" + url + "\" (only http and https addresses are opened)");
     return;
   }
   const std::string& opener = engine_.config().urlOpener;

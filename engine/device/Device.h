@@ -20,7 +20,8 @@ int memoryMb();
 const std::string& language();
 NetworkReachability reachability();
 // Opens the address in the browser or store: a `service` trace event, then the configured
-// opener (none in headless runs) with the address as its one argument.
+// opener (none in headless runs) with the address as its one argument. Only http and https
+// addresses are handed on; any other is refused with a warning.
 void OpenUrl(std::string_view address);
 }  // namespace Device
 

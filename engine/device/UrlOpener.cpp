@@ -10,13 +10,17 @@ extern char** environ;
 
 namespace sd {
 
+namespace {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+}  // namespace
+
 bool IsOpenableAddress(std::string_view address) {
-  const size_t colon = address.find(':');
-  if (colon == 0 || colon == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(address[0]))) return false;
-  for (size_t i = 0; i < colon; ++i) {
-    const unsigned char c = static_cast<unsigned char>(address[i]);
-    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
-  }
+  if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) return false;
   for (const char c : address)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   return true;

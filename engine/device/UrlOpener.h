@@ -8,8 +8,10 @@
 
 namespace sd {
 
-// An address the opener may be given: a scheme ("https:", "market:", "mailto:") and no
-// control characters. This also keeps out anything the opener would read as an option.
+// An address the opener may be given: a web address ("http://" or "https://", any case) with
+// no control characters. Addresses come from data (scenes, options), so other schemes are
+// refused: "file:" would open local files, "javascript:" run script. This also keeps out
+// anything the opener would read as an option.
 bool IsOpenableAddress(std::string_view address);
 
 // Starts `program` (looked up on PATH) with `address` as its only argument and returns at

@@ -13,16 +13,24 @@
 
 namespace {
 
-TEST(OpenableAddress, NeedsASchemeAndNoControlCharacters) {
+TEST(OpenableAddress, IsAWebAddressWithoutControlCharacters) {
   struct Case {
     const char* address;
     bool openable;
   };
   const Case cases[] = {
       {"https://example.com/privacy", true},
-      {"market://details?id=com.example.game", true},
-      {"mailto:someone@example.com", true},
+      {"http://example.com/", true},
+      {"HTTPS://EXAMPLE.COM/", true},
       {"https://example.com/a b;c|d$(e)`f`'g\"h", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"JavaScript://%0aalert(1)", false},
+      {"market://details?id=com.example.game", false},
+      {"mailto:someone@example.com", false},
+      {"https:example.com", false},
+      {"httpx://example.com", false},
+      {" https://example.com", false},
       {"--version", false},
       {"-x:y", false},
       {"example.com", false},
@@ -96,12 +104,17 @@ TEST_F(OpenUrlTest, EveryOpeningIsTracedAndWithoutAnOpenerNothingRuns) {
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
 }
 
-TEST_F(OpenUrlTest, ANonAddressIsTracedRefusedAndNotHandedOn) {
+TEST_F(OpenUrlTest, ANonWebAddressIsTracedRefusedAndNotHandedOn) {
   Start(FakeOpener());
-  sd::Device::OpenUrl("--version");
-  EXPECT_NE(trace.str().find(R"("url":"--version"})"), std::string::npos) << trace.str();
-  EXPECT_NE(trace.str().find(R"(device: not an address to open: \"--version\")"), std::string::npos) << trace.str();
+  for (const std::string address : {"--version", "file:///etc/passwd", "javascript:alert(1)"}) {
+    sd::Device::OpenUrl(address);
+    EXPECT_NE(trace.str().find(R"("url":")" + address + R"("})"), std::string::npos) << trace.str();
+    EXPECT_NE(trace.str().find(R"(device: not an address to open: \")" + address + R"(\" (only http and https)"),
+              std::string::npos)
+        << trace.str();
+  }
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
+  EXPECT_FALSE(std::filesystem::exists(Log())) << "the opener never ran";
 }
 
 TEST_F(OpenUrlTest, AMissingOpenerIsAWarning) {
