@@ -33,7 +33,7 @@ void AddEngineModules(Engine& engine, ModuleSettings& settings) {
   // cameras take the virtual camera's place and lens as they now stand.
   engine.AddModule<TweenModule>(engine);
   engine.AddModule<AnimationModule>(engine);
-  engine.AddModule<RenderModule>(engine);
+  engine.AddModule<RenderModule>();
   // Last in the frame: the listener has made this frame's move.
   engine.AddModule<AudioSystem>(engine);
 }

@@ -1,5 +1,8 @@
 #include "engine/render/Atmosphere.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
+
 namespace sd {
 
 void Atmosphere::Reflect(TypeBuilder<Atmosphere>& t) {
@@ -16,6 +19,10 @@ void Atmosphere::OnValidate(LoadContext& ctx) {
   if (!(fogEnd > fogStart))
     ctx.Fail("field 'fogEnd': expected a distance beyond fogStart (" + Json(fogStart).dump() + "), got " + Json(fogEnd).dump());
 }
+
+void Atmosphere::OnEnable() { engine().module<RenderModule>().Join(*this); }
+
+void Atmosphere::OnDisable() { engine().module<RenderModule>().Leave(*this); }
 
 SD_REGISTER_COMPONENT(Atmosphere)
 

@@ -1,7 +1,7 @@
 #pragma once
 // What surrounds a scene: the sky (the colour behind everything), the ambient light that
 // reaches every surface, and distance fog (caves fade into it). The renderer uses the
-// first enabled one it finds; without one the sky is a pale blue and there is no fog.
+// one switched on first; without one the sky is a pale blue and there is no fog.
 #include "engine/core/Reflection.h"
 
 namespace sd {
@@ -16,6 +16,8 @@ class Atmosphere : public Component {
   float fogStart = 10;  // metres from the camera where fog begins
   float fogEnd = 60;    // where it hides everything
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnValidate(LoadContext& ctx) override;
 };
 

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
 
 namespace sd {
 
@@ -35,6 +37,10 @@ void Camera::OnValidate(LoadContext& ctx) {
     ctx.Fail("field 'farClipPlane': expected a distance beyond nearClipPlane (" + Json(nearClipPlane).dump() + "), got " +
              Json(farClipPlane).dump());
 }
+
+void Camera::OnEnable() { engine().module<RenderModule>().Join(*this); }
+
+void Camera::OnDisable() { engine().module<RenderModule>().Leave(*this); }
 
 SD_REGISTER_COMPONENT(Camera)
 

@@ -27,6 +27,8 @@ class Camera : public Component {
   Mat4 ProjectionMatrix(float aspect) const;
   Mat4 ViewProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect) * ViewMatrix(); }
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnValidate(LoadContext& ctx) override;
 };
 

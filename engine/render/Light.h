@@ -1,6 +1,6 @@
 #pragma once
 // A directional light (the sun, a lamp far away): it shines along its object's forward
-// axis. The renderer uses the first enabled one it finds; a scene without one gets a
+// axis. The renderer uses the one switched on first; a scene without one gets a
 // fixed key light from above.
 #include "engine/core/Reflection.h"
 
@@ -13,6 +13,8 @@ class Light : public Component {
   float intensity = 1;
   bool shadows = true;  // casts shadows where the quality level draws them
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnValidate(LoadContext& ctx) override;
 };
 

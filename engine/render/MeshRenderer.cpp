@@ -1,5 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
+
 #include "engine/core/GameObject.h"
 
 namespace sd {
@@ -25,6 +28,10 @@ void MeshRenderer::setSharedMaterial(MaterialHandle material) {
   material_ = std::move(material);
   ownMaterial_ = false;
 }
+
+void MeshRenderer::OnEnable() { engine().module<RenderModule>().Join(*this); }
+
+void MeshRenderer::OnDisable() { engine().module<RenderModule>().Leave(*this); }
 
 SD_REGISTER_COMPONENT(MeshRenderer)
 

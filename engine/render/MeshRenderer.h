@@ -25,6 +25,9 @@ class MeshRenderer : public Component {
   void setSharedMaterial(MaterialHandle material);
   bool hasOwnMaterial() const { return ownMaterial_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   MaterialHandle material_;
   bool ownMaterial_ = false;

@@ -10,8 +10,12 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
 }
 
 void VirtualCamera::OnEnable() {
-  activationStamp_ = engine().module<RenderModule>().NextActivationStamp();
+  RenderModule& render = engine().module<RenderModule>();
+  activationStamp_ = render.NextActivationStamp();
+  render.Join(*this);
 }
+
+void VirtualCamera::OnDisable() { engine().module<RenderModule>().Leave(*this); }
 
 void VirtualCamera::OnValidate(LoadContext& ctx) { ValidateFieldOfView(fieldOfView, ctx); }
 

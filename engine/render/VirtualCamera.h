@@ -15,6 +15,7 @@ class VirtualCamera : public Component {
   long long activationStamp() const { return activationStamp_; }
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnValidate(LoadContext& ctx) override;
 
  private:

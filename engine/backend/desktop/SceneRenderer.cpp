@@ -73,8 +73,7 @@ struct SceneRenderer::LitUniforms {
 };
 
 SceneRenderer::SceneRenderer(Engine& engine)
-    : engine_(engine),
-      scene_(engine.module<RenderModule>()),
+    : scene_(engine.module<RenderModule>()),
       lit_(std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       shadow_(std::make_unique<ShaderProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       uniforms_(std::make_unique<LitUniforms>(*lit_)) {
@@ -96,14 +95,8 @@ void SceneRenderer::Render(int width, int height) {
   scene_.CollectMeshDraws(draws_);
 
   Lighting lighting;
-  const Light* light = nullptr;
-  const Atmosphere* atmosphere = nullptr;
-  engine_.ForEachComponent([&](Component& c) {
-    if (!light)
-      if (auto* l = dynamic_cast<const Light*>(&c); l && l->isActiveAndEnabled()) light = l;
-    if (!atmosphere)
-      if (auto* e = dynamic_cast<const Atmosphere*>(&c); e && e->isActiveAndEnabled()) atmosphere = e;
-  });
+  const Light* light = scene_.light();
+  const Atmosphere* atmosphere = scene_.atmosphere();
   if (light) {
     lighting.direction = light->transform().forward();
     lighting.color = Rgb(light->color) * light->intensity;

@@ -39,7 +39,6 @@ class SceneRenderer {
   void DrawMesh(const MeshDraw& draw, const std::string& target);
   RenderTarget& Picture(const std::string& name);
 
-  Engine& engine_;
   RenderModule& scene_;
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<ShaderProgram> shadow_;
