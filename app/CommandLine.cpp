@@ -13,6 +13,9 @@
 
 namespace {
 
+// Where the game begins when --scene names no other scene.
+constexpr const char* kFirstScene = "StartScreen";
+
 // Decimal digits only: CLI11's own reading takes "010" as octal and "-1" as a huge unsigned number.
 bool ParseWhole(const std::string& text, uint64_t& value) {
   const char* end = text.data() + text.size();
@@ -72,6 +75,7 @@ const CLI::Validator kDataDir(
 std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   sd::RunOptions& run = line.run;
+  run.scene = kFirstScene;
   std::string frames, seed, memory, network = "local";
 
   CLI::App app{"Six Doors: a first-person exploration game.\n"

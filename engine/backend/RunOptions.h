@@ -10,7 +10,7 @@
 namespace sd {
 
 struct RunOptions {
-  std::string scene = "StartScreen";  // a scene's name or a scene file's path
+  std::string scene;                  // a scene's name or a scene file's path (app/ names the game's first)
   std::optional<long long> frames;    // stop after this many frames
   std::optional<double> seconds;      // stop after the frame whose real time reaches this
   double step = 1.0 / 60.0;           // real seconds a frame

@@ -20,7 +20,7 @@ namespace sd {
 
 struct HeadlessSettings {
   EngineConfig engine;                // content, project settings, seed, platform facts
-  std::string scene = "StartScreen";  // a scene's name or a scene file's path
+  std::string scene;                  // a scene's name or a scene file's path
   double step = 1.0 / 60.0;           // real seconds a frame
   std::optional<long long> frames;    // stop after this many frames
   std::optional<double> seconds;      // stop after the first frame whose real time reaches this
