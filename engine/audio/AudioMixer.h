@@ -68,7 +68,6 @@ class AudioMixer {
 
   float value(MixerParameter p) const { return values_[static_cast<size_t>(p)]; }
   const MixerValues& values() const { return values_; }
-  TimeMode timeMode() const { return timeMode_; }
   AudioMixerSnapshot* FindSnapshot(std::string_view name) const;
   AudioMixerGroup* FindGroup(std::string_view name) const;
   const LifeToken& life() const { return life_; }

@@ -34,7 +34,6 @@ class AudioSystem final : public EngineModule {
     output_ = std::move(output);
     return ref;
   }
-  void RemoveOutput() { output_.reset(); }
   AudioOutput* output() const { return output_.get(); }
 
   // The listener in force: the one enabled last, or null.

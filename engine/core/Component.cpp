@@ -20,9 +20,8 @@ Engine& Component::engine() const {
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
-  const bool was = enabled_;
   enabled_ = enabled;
-  if (owner_ && owner_->engine()) owner_->engine()->OnEnabledChanged(*this, was);
+  if (owner_ && owner_->engine()) owner_->engine()->OnEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !pendingDestroy_ && owner_ && owner_->activeInHierarchy(); }

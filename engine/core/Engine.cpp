@@ -133,10 +133,9 @@ void Engine::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
   });
 }
 
-void Engine::OnEnabledChanged(Component& c, bool wasEnabled) {
+void Engine::OnEnabledChanged(Component& c) {
   if (trace_.enabled())
     trace_.Emit("active", {{"object", c.gameObject().path()}, {"component", c.typeName()}, {"value", c.enabled_}});
-  (void)wasEnabled;
   if (c.enabled_) {
     Wake(c);
   } else if (c.onEnableCalled_) {

@@ -151,7 +151,7 @@ class Engine {
 
   // Called by GameObject and Component when they change.
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
-  void OnEnabledChanged(Component& component, bool wasEnabled);
+  void OnEnabledChanged(Component& component);
   void Wake(Component& component);
 
  private:

@@ -85,8 +85,6 @@ class GameObject {
   bool destroyed() const { return !life_->alive || pendingDestroy_; }
 
   Engine* engine() const { return engine_; }
-  // Kept across scene loads (only for root objects).
-  bool keptAcrossLoads() const { return kept_; }
 
  private:
   friend class Engine;

@@ -25,7 +25,6 @@ class AnalyticsClient {
   // The address of the privacy policy, for the browser.
   const std::string& PrivacyUrl();
 
-  bool collecting() const { return collecting_; }
   // Where flushed events go; empty without a data folder.
   std::string eventsFile() const;
 

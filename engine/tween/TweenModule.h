@@ -51,7 +51,6 @@ class TweenModule : public EngineModule {
   TweenSlot* Get(uint32_t index, uint32_t generation);
   void Restart(TweenSlot& slot);
   void Kill(uint32_t index);
-  size_t activeCount() const { return slots_.size() - free_.size() - killed_.size(); }
 
   void OnLateUpdate() override;
 

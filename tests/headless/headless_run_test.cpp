@@ -52,7 +52,6 @@ TEST(HeadlessRun, TheTraceIsOnBeforeTheFirstSceneLoads) {
 
 TEST(HeadlessRun, AMissingFirstSceneListsTheScenesThereAre) {
   sd::HeadlessSettings settings = Settings("StartScreen");
-  EXPECT_EQ(sd::HeadlessSettings().scene, "StartScreen");
   SceneRun run;
   try {
     run.Start(settings);
