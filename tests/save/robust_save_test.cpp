@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -61,22 +63,31 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideToo) {
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
 }
 
+// A folder under `top` so deep that its save.json is just within the system's path limit
+// and the name it would be kept aside under is not: the move fails, for root too.
+std::string FolderTooDeepToKeepASaveAside(const std::string& top) {
+  const size_t length = PATH_MAX - 1 - std::string("/save.json").size() - 5;
+  std::string folder = top;
+  while (folder.size() + 1 < length) {
+    folder += "/" + std::string(std::min<size_t>(200, length - folder.size() - 1), 'd');
+    fs::create_directory(folder);
+  }
+  return folder;
+}
+
 TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  const std::string locked = folder / "locked";
-  fs::create_directory(locked);
-  testsupport::WriteText(locked + "/save.json", "garbage");
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string deep = FolderTooDeepToKeepASaveAside(folder.path());
+  testsupport::WriteText(deep + "/save.json", "garbage");
   engine.reset();
   sd::EngineConfig config;
-  config.dataDir = locked;
+  config.dataDir = deep;
   engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
   engine->trace().SetOutput(&trace);
   sd::SaveStore::Save("QualityLevelIndex", 2);
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2);
+  EXPECT_TRUE(Traced("cannot be moved aside (File name too long)")) << trace.str();
   EXPECT_TRUE(Traced("this run's saves stay in memory")) << trace.str();
-  fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_EQ(testsupport::ReadText(locked + "/save.json"), "garbage");
+  EXPECT_EQ(testsupport::ReadText(deep + "/save.json"), "garbage");
 }
 
 TEST_F(SaveTest, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
