@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/core/FixedSteps.h"
 #include "engine/core/Reflection.h"
 
 namespace sd {
@@ -293,7 +294,11 @@ void Engine::Frame(double realDelta) {
   StartPending();
   fixedAccumulator_ += time_.deltaTime;
   const double step = time_.fixedDeltaTime;
-  while (fixedAccumulator_ + 1e-9 >= step) {
+  for (int steps = 0; fixedAccumulator_ + 1e-9 >= step; ++steps) {
+    if (steps == kMostFixedStepsPerFrame) {
+      fixedAccumulator_ = 0;
+      break;
+    }
     fixedAccumulator_ -= step;
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep(static_cast<float>(step));
   }
