@@ -139,5 +139,12 @@ TEST(SixdoorsDesktop, BadDesktopRunsSayWhy) {
   EXPECT_NE(Sixdoors("--help").output.find("  --screenshot FILE"), std::string::npos);
 }
 
+TEST(SixdoorsDesktop, WithoutADisplayTheGameSaysSoAndStops) {
+  const Outcome run = testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Quoted(SIXDOORS_EXECUTABLE) +
+                                              " --content " + Quoted(kContent) + " --scene " + kScene + " --frames 300");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("error: no display to open the window on"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace desktoptest

@@ -20,10 +20,32 @@ namespace {
 // A fact about the machine, not the game: it goes to standard error, not to the engine's log and trace.
 void Warn(const std::string& text) { std::cerr << "[warning] " << text << '\n'; }
 
+// SDL's video on a display that shows the window. Without one SDL falls back to drivers that
+// show nothing (the game would run unseen), so those count only when SDL_VIDEODRIVER asks for
+// them. A display server under load refuses connections for a moment (its queue is full):
+// that is tried again for about a second.
+void StartVideo() {
+  const char* display = SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : SDL_getenv("WAYLAND_DISPLAY");
+  const bool driverAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  constexpr int kAttempts = 10;
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      const std::string driver = SDL_GetCurrentVideoDriver();
+      if (driverAskedFor || (driver != "offscreen" && driver != "dummy")) return;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (!display) throw DesktopError("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)");
+      if (attempt == kAttempts) throw DesktopError(std::string("no display to open the window on (") + display + " does not answer)");
+    } else if (attempt == kAttempts || !display) {
+      Fail("cannot start SDL's video (is there a display?)");
+    }
+    SDL_Delay(20 * attempt);
+  }
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) : input_(std::make_unique<DesktopInput>()) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL's video (is there a display?)");
+  StartVideo();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
