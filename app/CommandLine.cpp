@@ -6,10 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 
-#include "engine/services/ServiceFlags.h"
-
+#include "app/QuotedValue.h"
+#include "app/ServiceFlags.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ CLI::Validator WholeNumber(uint64_t min, uint64_t max) {
       [min, max](std::string& text) -> std::string {
         uint64_t value = 0;
         if (!ParseWhole(text, value) || value < min || value > max)
-          return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got \"" + text + "\"";
+          return "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + QuotedValue(text);
         return {};
       },
       "");
@@ -40,22 +39,67 @@ uint64_t Whole(const std::string& text) {
   return value;
 }
 
-const CLI::Validator kPositiveSeconds(
-    [](std::string& text) -> std::string {
-      char* end = nullptr;
-      const double value = std::strtod(text.c_str(), &end);
-      if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0)
-        return "expected a number of seconds above 0, got \"" + text + "\"";
-      return {};
-    },
-    "");
+std::string Decimal(double value) {
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, end);
+}
+
+// Bounded both ways, so that a run's frame count (seconds over step) stays a sane whole number.
+CLI::Validator Seconds(double least, double most) {
+  return CLI::Validator(
+      [least, most](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(value >= least && value <= most))
+          return "expected a number of seconds from " + Decimal(least) + " to " + Decimal(most) + ", got " + QuotedValue(text);
+        return {};
+      },
+      "");
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetterOrDigit(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9'); }
+bool IsCodesetChar(char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; }
+
+// letters, then "_" or "-" parts of letters and digits, then ".codeset" and "@modifier", each
+// optional: read left to right in one pass, as the parts' separators are not their letters.
+bool IsLanguageOrLocale(const std::string& text) {
+  size_t i = 0;
+  const auto span = [&](bool (*accepts)(char)) {
+    const size_t from = i;
+    while (i < text.size() && accepts(text[i])) ++i;
+    return i > from;
+  };
+  const auto next = [&](char c) {
+    if (i == text.size() || text[i] != c) return false;
+    ++i;
+    return true;
+  };
+  if (!span(IsAsciiLetter)) return false;
+  while (next('_') || next('-'))
+    if (!span(IsAsciiLetterOrDigit)) return false;
+  if (next('.') && !span(IsCodesetChar)) return false;
+  if (next('@') && !span(IsAsciiLetterOrDigit)) return false;
+  return i == text.size();
+}
 
 // An engine language name ("French") or a locale ("fr_FR", "pt_BR.UTF-8"): the device module maps it.
 const CLI::Validator kLanguage(
     [](std::string& text) -> std::string {
-      static const std::regex form("[A-Za-z]+([_-][A-Za-z0-9]+)*(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9]+)?");
-      if (!std::regex_match(text, form))
-        return "expected a language name such as \"French\" or a locale such as \"fr_FR\", got \"" + text + "\"";
+      constexpr size_t kLongest = 64;
+      if (text.size() > kLongest || !IsLanguageOrLocale(text))
+        return "expected a language name such as \"French\" or a locale such as \"fr_FR\" (at most " +
+               std::to_string(kLongest) + " characters), got " + QuotedValue(text);
+      return {};
+    },
+    "");
+
+// The scenario is read whole: a device or a pipe in its place could hand it data without end.
+const CLI::Validator kRegularFile(
+    [](std::string& text) -> std::string {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(text, ec)) return QuotedValue(text) + " is not a regular file";
       return {};
     },
     "");
@@ -65,7 +109,7 @@ const CLI::Validator kDataDir(
       std::error_code ec;
       if (text.empty()) return "expected a folder";
       if (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec))
-        return "\"" + text + "\" exists and is not a folder";
+        return QuotedValue(text) + " exists and is not a folder";
       return {};
     },
     "");
@@ -74,7 +118,8 @@ const CLI::Validator kDataDir(
 
 std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
-  sd::RunOptions& run = line.run;
+  sd::RunSettings& run = line.run.settings;
+  sd::EngineConfig& engine = run.engine;
   run.scene = kFirstScene;
   std::string frames, seed, memory, network = "local";
 
@@ -90,23 +135,24 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
       ->type_name("FILE");
   app.add_option("--frames", frames, "Stop after this many frames")->check(WholeNumber(1, 1'000'000'000'000))->type_name("N");
   app.add_option("--seconds", run.seconds, "Stop after the first frame whose real time reaches this many seconds")
-      ->check(kPositiveSeconds)
+      ->check(Seconds(0.0001, 1'000'000'000))
       ->type_name("S");
-  app.add_option("--step", run.step, "Real seconds a frame (the fixed step)")->check(kPositiveSeconds)->type_name("S")->capture_default_str();
-  app.add_option("--scenario", run.scenarioFile, "A scenario file: input, time scale, moves, calls, dumps and quit at set times")
+  app.add_option("--step", run.step, "Real seconds a frame (the fixed step)")->check(Seconds(0.0001, 1))->type_name("S")->capture_default_str();
+  app.add_option("--scenario", line.run.scenarioFile, "A scenario file: input, time scale, moves, calls, dumps and quit at set times")
       ->check(CLI::Validator(CLI::ExistingFile).description(""))
+      ->check(kRegularFile)
       ->type_name("FILE");
-  app.add_option("--trace", run.traceFile, "Write the trace of the run to this file, one JSON object a line")->type_name("FILE");
-  app.add_option("--data-dir", run.dataDir, "The folder for saves and preferences")->check(kDataDir)->type_name("DIR");
+  app.add_option("--trace", line.run.traceFile, "Write the trace of the run to this file, one JSON object a line")->type_name("FILE");
+  app.add_option("--data-dir", engine.dataDir, "The folder for saves and preferences")->check(kDataDir)->type_name("DIR");
   app.add_option("--content", line.content,
                  "The folder holding the game's scenes/, prefabs/ and assets/ (default: where the game is installed, "
                  "or the source tree it was built from)")
       ->type_name("DIR");
   app.add_option("--seed", seed, "Seed of the random numbers (default 0)")->check(WholeNumber(0, UINT64_MAX))->type_name("N");
-  app.add_flag("--phone", run.phone, "The game runs as on a phone (the platform reports a mobile device)");
-  app.add_flag("--editor", run.editor, "The game runs as in the editor (the platform reports the editor)");
-  app.add_flag("--debug", run.debug, "A testers' run: the game shows its debug button");
-  app.add_option("--device-language", run.deviceLanguage,
+  app.add_flag("--phone", engine.phone, "The game runs as on a phone (the platform reports a mobile device)");
+  app.add_flag("--editor", engine.editor, "The game runs as in the editor (the platform reports the editor)");
+  app.add_flag("--debug", engine.debug, "A testers' run: the game shows its debug button");
+  app.add_option("--device-language", engine.deviceLanguage,
                  "The device's language: an engine language name such as \"French\", or a locale such as \"fr_FR\" "
                  "(default: from the environment)")
       ->check(kLanguage)
@@ -128,12 +174,12 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
     return sd::kRunBadUsage;
   }
   // In a window the player closes an advert; runs that nobody watches close it by themselves.
-  if (!line.headless && run.scenarioFile.empty() && app.count("--ads-card-frames") == 0) run.services.adsCardFrames = 0;
+  if (!line.headless && line.run.scenarioFile.empty() && app.count("--ads-card-frames") == 0) run.services.adsCardFrames = 0;
   if (!frames.empty()) run.frames = static_cast<long long>(Whole(frames));
-  if (!seed.empty()) run.seed = Whole(seed);
-  if (!memory.empty()) run.deviceMemoryMb = static_cast<int>(Whole(memory));
-  run.network = network == "none"      ? sd::NetworkReachability::None
-                         : network == "carrier" ? sd::NetworkReachability::Carrier
-                                                : sd::NetworkReachability::Local;
+  if (!seed.empty()) engine.seed = Whole(seed);
+  if (!memory.empty()) engine.deviceMemoryMb = static_cast<int>(Whole(memory));
+  engine.network = network == "none"      ? sd::NetworkReachability::None
+                   : network == "carrier" ? sd::NetworkReachability::Carrier
+                                          : sd::NetworkReachability::Local;
   return line;
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <variant>
 
-#include "engine/backend/RunOptions.h"
+#include "engine/backend/RunGame.h"
 
 struct CommandLine {
   bool headless = false;
   std::string screenshot;  // --screenshot FILE, desktop runs only
   std::string content;  // --content as given; empty: beside the executable or the source tree
-  sd::RunOptions run;   // everything else; run.contentDir is left to the caller
+  sd::RunOptions run;   // everything else; run.settings.engine.contentDir is left to the caller
 };
 
 // The parsed command line, or the exit code to leave with (after --help, or after a bad

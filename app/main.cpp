@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   CommandLine& line = std::get<CommandLine>(parsed);
 
-  line.run.contentDir = FindContentDir(line.content);
-  if (line.run.contentDir.empty()) {
+  std::string& contentDir = line.run.settings.engine.contentDir;
+  contentDir = FindContentDir(line.content);
+  if (contentDir.empty()) {
     std::cerr << "error: no game content found" << (line.content.empty() ? "" : " in " + line.content)
               << " (expected scenes/ and assets/project.json)\n";
     return sd::kRunFailed;

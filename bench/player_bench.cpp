@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/GameRunner.h"
 #include "game/Scripts/Player/ZoomManager.h"
 
 
@@ -20,12 +20,12 @@ constexpr int kZoomEvery = 40;
 class PlayerScene {
  public:
   PlayerScene() {
-    sd::HeadlessSettings settings;
+    sd::RunSettings settings;
     settings.engine.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
     settings.engine.project = sd::ProjectSettings::Load(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/project.json");
     settings.engine.dataDir = "/nonexistent/sixdoors-bench";  // the player saves nothing
     settings.scene = "PlayerTest";
-    runner_ = std::make_unique<sd::HeadlessRunner>(settings);
+    runner_ = std::make_unique<sd::GameRunner>(settings);
     runner_->Start();
     engine().pendingInput().push_back({sd::InputEvent::Kind::KeyDown, "W"});
     zoom_ = engine().Find("Player/ZoomManager")->GetComponent<ZoomManager>();
@@ -42,7 +42,7 @@ class PlayerScene {
   }
 
  private:
-  std::unique_ptr<sd::HeadlessRunner> runner_;
+  std::unique_ptr<sd::GameRunner> runner_;
   ZoomManager* zoom_ = nullptr;
   long long frames_ = 0;
 };

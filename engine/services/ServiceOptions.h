@@ -1,6 +1,6 @@
 #pragma once
 // How the stand-ins for the outside services behave in a run: when they answer and
-// when they fail. Set from the command line (ServiceFlags.h) or directly by tests.
+// when they fail. Set from the command line or directly by tests.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -16,8 +16,8 @@ struct Platform {
   bool debug = true;  // --debug
 };
 
-inline sd::HeadlessSettings GameSettings(const std::string& scene, Platform platform = {}) {
-  sd::HeadlessSettings settings = testsupport::Settings(scene);
+inline sd::RunSettings GameSettings(const std::string& scene, Platform platform = {}) {
+  sd::RunSettings settings = testsupport::Settings(scene);
   settings.engine.editor = platform.editor;
   settings.engine.phone = platform.phone;
   settings.engine.debug = platform.debug;

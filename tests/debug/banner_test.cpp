@@ -26,7 +26,7 @@ class BannerTest : public DebugTest, public ::testing::WithParamInterface<Banner
 
 TEST_P(BannerTest, ShowsAStandardBannerAtTheTopTwoSecondsAfterTheKitIsReady) {
   const BannerCase& c = GetParam();
-  sd::HeadlessSettings settings = GameSettings("BannerTest");
+  sd::RunSettings settings = GameSettings("BannerTest");
   settings.services.adsInitFrames = c.initFrames;
   Start(settings);
   RunUntil(3);
@@ -54,7 +54,7 @@ TEST_P(BannerTest, ShowsAStandardBannerAtTheTopTwoSecondsAfterTheKitIsReady) {
 INSTANTIATE_TEST_SUITE_P(AdsKit, BannerTest, ::testing::ValuesIn(kBannerCases), [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(DebugTest, ATimeScaleOfZeroHoldsTheBannersDelay) {
-  sd::HeadlessSettings settings = GameSettings("BannerTest");
+  sd::RunSettings settings = GameSettings("BannerTest");
   settings.services.adsInitFrames = 0;
   Start(settings);
   RunUntil(1);

@@ -209,7 +209,7 @@ TEST_F(DebugTest, TheStartFlagOpensTheAdsDebugWindowAndDisablesNothing) {
 TEST_F(DebugTest, DeletingTheSavedDataLeavesReadValuesUntilTheNextLaunch) {
   testsupport::TempFolder data;
   auto launch = [&] {
-    sd::HeadlessSettings settings = GameSettings("Game");
+    sd::RunSettings settings = GameSettings("Game");
     settings.engine.dataDir = data.path();
     Start(settings);
     RunUntil(2.2);

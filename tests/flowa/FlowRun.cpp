@@ -41,7 +41,7 @@ const std::string& FlowContent() {
 }
 
 FlowRun::FlowRun(const std::string& scene, FlowOptions options) {
-  sd::HeadlessSettings settings = testsupport::Settings(scene, FlowContent());
+  sd::RunSettings settings = testsupport::Settings(scene, FlowContent());
   settings.services = options.services;
   if (options.adsInitialised) settings.services.adsInitFrames = 0;
   Start(std::move(settings), testsupport::Steps(options.steps, kStep), [&](sd::Engine& engine) {

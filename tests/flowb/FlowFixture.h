@@ -12,7 +12,7 @@ inline const std::string kGame = testsupport::kGameContent;
 class FlowTest : public testsupport::RunTest {
  protected:
   // A run of `scene` from `content` (this folder's fixtures unless named), on the game's project.
-  sd::HeadlessSettings Settings(const std::string& scene, const std::string& content = kFixtures) const {
+  sd::RunSettings Settings(const std::string& scene, const std::string& content = kFixtures) const {
     return testsupport::Settings(scene, content);
   }
   using SceneRun::Start;

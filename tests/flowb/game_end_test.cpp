@@ -31,7 +31,7 @@ class GameEndTest : public FlowTest {
  protected:
   // Starts the game scene with the player reaching the end zone, then these steps.
   void Play(const std::string& moreSteps = "", int reviewFrames = 1) {
-    sd::HeadlessSettings settings = Settings("Game", kGame);
+    sd::RunSettings settings = Settings("Game", kGame);
     settings.services.reviewFrames = reviewFrames;
     std::string steps = Place(kMusicZoneFrame, 29) + "," + Place(kEndFrame, 36);
     if (!moreSteps.empty()) steps += "," + moreSteps;

@@ -18,7 +18,7 @@ struct PlayerFrame {
 class GameStartTest : public FlowTest {
  protected:
   void StartGame(bool editor = false) {
-    sd::HeadlessSettings settings = Settings("Game", kGame);
+    sd::RunSettings settings = Settings("Game", kGame);
     settings.engine.editor = editor;
     Start(std::move(settings));
   }

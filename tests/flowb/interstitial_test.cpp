@@ -22,7 +22,7 @@ class InterstitialTest : public FlowTest, public ::testing::WithParamInterface<P
 
 TEST_P(InterstitialTest, ShowsAtEachCycleEndAndRaisesThePauseFlagPastTwentySeconds) {
   const Pacing& p = GetParam();
-  sd::HeadlessSettings settings = Settings("Game", kGame);
+  sd::RunSettings settings = Settings("Game", kGame);
   settings.step = kQuarter;
   settings.services.interstitial = p.supply;
   Start(std::move(settings));
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FlowTest, ThePauseMenuMayRaiseTheFlagAgainRightAfterAShowing) {
-  sd::HeadlessSettings settings = Settings("Game", kGame);
+  sd::RunSettings settings = Settings("Game", kGame);
   settings.step = kQuarter;
   Start(std::move(settings));
   while (ServiceCalls("ads").empty() || ServiceCalls("ads").back() != "ShowInterstitial") Frame();

@@ -20,7 +20,7 @@ void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
 class ReviewTest : public FlowTest, public ::testing::WithParamInterface<Outcome> {
  protected:
   void StartReview(sd::ReviewFailure failure) {
-    sd::HeadlessSettings settings = Settings("Review");
+    sd::RunSettings settings = Settings("Review");
     settings.services.reviewFrames = kStoreFrames;
     settings.services.reviewFailure = failure;
     Start(std::move(settings));

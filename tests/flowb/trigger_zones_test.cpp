@@ -15,7 +15,7 @@ class TriggerZonesTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    sd::HeadlessSettings settings = Settings("Zones");
+    sd::RunSettings settings = Settings("Zones");
     settings.step = kStep;
     Start(std::move(settings));
     Frame();

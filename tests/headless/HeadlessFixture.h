@@ -13,8 +13,8 @@ using testsupport::Lines;
 using testsupport::SceneRun;
 using testsupport::Steps;
 
-inline sd::HeadlessSettings Settings(const std::string& scene) {
-  sd::HeadlessSettings settings = testsupport::Settings(scene, kContent, kContent + "/assets/project.json");
+inline sd::RunSettings Settings(const std::string& scene) {
+  sd::RunSettings settings = testsupport::Settings(scene, kContent, kContent + "/assets/project.json");
   settings.controllerType = "TestController";
   return settings;
 }

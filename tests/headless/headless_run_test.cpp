@@ -18,7 +18,7 @@ TEST(HeadlessRun, StopsAtTheFirstLimitReached) {
       {5, 1.0, 1.0 / 60, 5},   {100, 0.05, 1.0 / 60, 3}, {{}, 0.001, 0.1, 1},
   };
   for (const Case& c : cases) {
-    sd::HeadlessSettings settings = Settings("Steps");
+    sd::RunSettings settings = Settings("Steps");
     settings.frames = c.frames;
     settings.seconds = c.seconds;
     settings.step = c.step;
@@ -30,7 +30,7 @@ TEST(HeadlessRun, StopsAtTheFirstLimitReached) {
 }
 
 TEST(HeadlessRun, EndsWhenTheGameQuitsWithAQuitEvent) {
-  sd::HeadlessSettings settings = Settings("Quits");
+  sd::RunSettings settings = Settings("Quits");
   settings.frames = 100;
   SceneRun run(settings);
   EXPECT_EQ(run.RunToEnd(), sd::RunEnd::Quit);
@@ -43,7 +43,7 @@ TEST(HeadlessRun, EndsWhenTheGameQuitsWithAQuitEvent) {
 }
 
 TEST(HeadlessRun, TheTraceIsOnBeforeTheFirstSceneLoads) {
-  sd::HeadlessSettings settings = Settings("Steps");
+  sd::RunSettings settings = Settings("Steps");
   settings.frames = 1;
   SceneRun run(settings);
   run.RunToEnd();
@@ -51,7 +51,7 @@ TEST(HeadlessRun, TheTraceIsOnBeforeTheFirstSceneLoads) {
 }
 
 TEST(HeadlessRun, AMissingFirstSceneListsTheScenesThereAre) {
-  sd::HeadlessSettings settings = Settings("StartScreen");
+  sd::RunSettings settings = Settings("StartScreen");
   SceneRun run;
   try {
     run.Start(settings);
@@ -64,7 +64,7 @@ TEST(HeadlessRun, AMissingFirstSceneListsTheScenesThereAre) {
 
 // Random draws, a sequence on scaled time, time scale changes and calls.
 std::string NoiseTrace(uint64_t seed) {
-  sd::HeadlessSettings settings = Settings("Noise");
+  sd::RunSettings settings = Settings("Noise");
   settings.engine.seed = seed;
   settings.seconds = 3;
   SceneRun run(settings, Steps("{\"at\": 0.5, \"timescale\": 0.3},"

@@ -48,7 +48,7 @@ TEST(ScenarioCheck, RejectsBadPathsAndOperationsBeforeAnythingRuns) {
 // A run may go on into another scene, so a path of any of the game's scenes is accepted;
 // if the object is not there when the step runs, that is an error of the run.
 TEST(ScenarioCheck, AcceptsPathsOfLaterScenesAndReportsThemWhenMissingAtRunTime) {
-  sd::HeadlessSettings settings = Settings("Steps");
+  sd::RunSettings settings = Settings("Steps");
   settings.frames = 3;
   // Other.json has OnlyHere, and a Counter object that carries a Relay.
   SceneRun run;

@@ -11,7 +11,7 @@ namespace {
 class ScenarioStepsTest : public testsupport::RunTest {
  protected:
   void Play(const std::string& steps, long long frames, double frameStep = 1.0 / 60.0) {
-    sd::HeadlessSettings settings = Settings("Steps");
+    sd::RunSettings settings = Settings("Steps");
     settings.frames = frames;
     settings.step = frameStep;
     Start(settings, Steps(steps, frameStep));
@@ -30,7 +30,7 @@ struct InputRecorder : sd::EngineModule {
 };
 
 TEST(ScenarioInput, IsQueuedAtTheStartOfItsFrameForTheInputModule) {
-  sd::HeadlessSettings settings = Settings("Steps");
+  sd::RunSettings settings = Settings("Steps");
   settings.frames = 6;
   SceneRun run;
   InputRecorder* recording = nullptr;

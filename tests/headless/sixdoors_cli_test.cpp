@@ -37,9 +37,17 @@ TEST(SixdoorsCommandLine, ABadValueIsACommandLineError) {
       {"--frames 0", "--frames: expected a whole number from 1"},
       {"--frames 010x", "--frames: expected a whole number from 1"},
       {"--seed -1", "--seed: expected a whole number from 0"},
-      {"--step 0", "--step: expected a number of seconds above 0, got \"0\""},
-      {"--seconds nan", "--seconds: expected a number of seconds above 0, got \"nan\""},
+      {"--step 0", "--step: expected a number of seconds from 0.0001 to 1, got \"0\""},
+      {"--step 1e300", "--step: expected a number of seconds from 0.0001 to 1, got \"1e300\""},
+      {"--step 100000", "--step: expected a number of seconds from 0.0001 to 1, got \"100000\""},
+      {"--seconds nan", "--seconds: expected a number of seconds from 0.0001 to 1000000000, got \"nan\""},
+      {"--seconds 1e300", "--seconds: expected a number of seconds from 0.0001 to 1000000000"},
       {"--device-language 'fr FR'", "--device-language: expected a language name such as \"French\" or a locale"},
+      {"--device-language fr_FR.", "--device-language: expected a language name"},
+      {"--device-language " + std::string(50'000, 'a'), "--device-language: expected a language name"},
+      {"--device-language " + std::string(65, 'a'), "(at most 64 characters), got \"aaaa"},
+      {"--scenario /dev/zero", "--scenario: \"/dev/zero\" is not a regular file"},
+      {"--frames 99999999999999999999", "--frames: expected a whole number from 1"},
       {"--device-memory-mb lots", "--device-memory-mb: expected a whole number from 1"},
       {"--data-dir " + Quoted(kContent + "/assets/project.json"), "exists and is not a folder"},
       {"--scenario " + Quoted(kContent + "/no_such_scenario.json"), "--scenario: File does not exist"},
@@ -47,8 +55,17 @@ TEST(SixdoorsCommandLine, ABadValueIsACommandLineError) {
   };
   for (const Case& c : cases) {
     const Outcome run = Sixdoors("--headless --frames 1 " + kFixtureContent + " --scene Plain " + c.args);
-    EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    const std::string shown = c.args.substr(0, 80);
+    EXPECT_EQ(run.exitCode, 2) << shown << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << shown << "\n" << run.output;
+    EXPECT_LT(run.output.size(), 500u) << shown << ": the error quotes a short excerpt of the value";
+  }
+}
+
+TEST(SixdoorsCommandLine, EveryFormOfDeviceLanguageRuns) {
+  for (const char* language : {"French", "fr_FR", "pt_BR.UTF-8", "sr_RS@latin", "zh-Hant-TW", "ca_ES.UTF-8@valencia"}) {
+    const Outcome run = Sixdoors("--headless --frames 1 " + kFixtureContent + " --scene Plain --device-language " + language);
+    EXPECT_EQ(run.exitCode, 0) << language << "\n" << run.output;
   }
 }
 
@@ -85,7 +102,7 @@ TEST(SixdoorsCommandLine, AScenarioRunWritesTheRunnersTrace) {
   std::stringstream written;
   written << in.rdbuf();
 
-  sd::HeadlessSettings settings = Settings("Plain");
+  sd::RunSettings settings = Settings("Plain");
   settings.engine.seed = 7;
   SceneRun expected(settings, sd::LoadScenarioFile(scenario, settings.step));
   expected.RunToEnd();

@@ -29,15 +29,15 @@ inline std::string ClickStep(long long frame) {
 class LevelTest : public testsupport::RunTest {
  protected:
   // A fixture scene of this folder (or a scene of the game by its name), on the game's content.
-  sd::HeadlessSettings Level(const std::string& scene, uint64_t seed = 0) {
-    sd::HeadlessSettings settings = testsupport::Settings(scene.find('.') == std::string::npos ? scene : kScenes + "/" + scene);
+  sd::RunSettings Level(const std::string& scene, uint64_t seed = 0) {
+    sd::RunSettings settings = testsupport::Settings(scene.find('.') == std::string::npos ? scene : kScenes + "/" + scene);
     settings.engine.seed = seed;
     return settings;
   }
   // Saves the finished-once flag as the end of an earlier game did.
   void FinishedOnce() { std::ofstream(dataDir() / "save.json") << R"({"hasAlready_FinishedTheGame_Once": true})"; }
   // Starts with these scenario steps, given as the inside of the steps array.
-  void StartWithSteps(sd::HeadlessSettings settings, const std::string& steps) {
+  void StartWithSteps(sd::RunSettings settings, const std::string& steps) {
     const double frameStep = settings.step;
     Start(std::move(settings), testsupport::Steps(steps, frameStep));
   }

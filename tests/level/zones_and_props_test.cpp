@@ -21,7 +21,7 @@ class PropsTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    sd::HeadlessSettings settings = Level("Props.json");
+    sd::RunSettings settings = Level("Props.json");
     settings.step = kStep;
     Start(std::move(settings));
   }

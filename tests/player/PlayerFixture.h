@@ -26,7 +26,7 @@ struct RunOptions {
 class PlayerRun : public testsupport::SceneRun {
  public:
   explicit PlayerRun(RunOptions options = {}) {
-    sd::HeadlessSettings settings = testsupport::Settings(options.scene);
+    sd::RunSettings settings = testsupport::Settings(options.scene);
     settings.engine.phone = options.phone;
     settings.engine.editor = options.editor;
     settings.step = options.step;

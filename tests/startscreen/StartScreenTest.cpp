@@ -5,7 +5,7 @@
 namespace startscreentest {
 
 void StartScreenTest::Begin(const Launch& launch) {
-  sd::HeadlessSettings settings = testsupport::Settings(launch.scene);
+  sd::RunSettings settings = testsupport::Settings(launch.scene);
   settings.engine.deviceLanguage = launch.language;
   settings.engine.phone = launch.phone;
   settings.engine.network = launch.network;

@@ -6,8 +6,8 @@
 
 namespace testsupport {
 
-sd::HeadlessSettings Settings(const std::string& scene, const std::string& content, const std::string& project) {
-  sd::HeadlessSettings settings;
+sd::RunSettings Settings(const std::string& scene, const std::string& content, const std::string& project) {
+  sd::RunSettings settings;
   settings.engine.contentDir = content;
   settings.engine.project = sd::ProjectSettings::Load(project);
   settings.scene = scene;
@@ -36,7 +36,7 @@ std::vector<sd::TraceJson> Events(const std::string& trace, const std::string& e
 
 SceneRun::SceneRun() : data_(std::make_unique<TempFolder>()), trace_(std::make_unique<std::ostringstream>()) {}
 
-SceneRun::SceneRun(sd::HeadlessSettings settings, sd::Scenario scenario) : SceneRun() {
+SceneRun::SceneRun(sd::RunSettings settings, sd::Scenario scenario) : SceneRun() {
   Start(std::move(settings), std::move(scenario));
 }
 
@@ -49,7 +49,7 @@ SceneRun::~SceneRun() {
   engine_.reset();
 }
 
-void SceneRun::Start(sd::HeadlessSettings settings, sd::Scenario scenario, const std::function<void(sd::Engine&)>& prepare) {
+void SceneRun::Start(sd::RunSettings settings, sd::Scenario scenario, const std::function<void(sd::Engine&)>& prepare) {
   runner_.reset();
   engine_.reset();
   ResetRunState();
@@ -58,7 +58,7 @@ void SceneRun::Start(sd::HeadlessSettings settings, sd::Scenario scenario, const
   step_ = settings.step;
   settings.trace = trace_.get();
   if (settings.engine.dataDir.empty()) settings.engine.dataDir = dataDir().string();
-  runner_ = std::make_unique<sd::HeadlessRunner>(std::move(settings), std::move(scenario));
+  runner_ = std::make_unique<sd::GameRunner>(std::move(settings), std::move(scenario));
   if (prepare) prepare(engine());
   runner_->Start();
 }
@@ -81,7 +81,7 @@ sd::Engine& SceneRun::engine() {
   throw std::logic_error("nothing has been started");
 }
 
-sd::HeadlessRunner& SceneRun::runner() {
+sd::GameRunner& SceneRun::runner() {
   if (!runner_) throw std::logic_error("no scene run has been started");
   return *runner_;
 }

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/GameRunner.h"
 #include "engine/core/FieldCodec.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,7 +41,7 @@ sd::Scenario Steps(const std::string& steps, double frameStep = kStep);
 
 // A run of `scene` (a scene's name or a scene file's path) from `content`, with the project
 // settings of `project`; change them before starting it.
-sd::HeadlessSettings Settings(const std::string& scene, const std::string& content = kGameContent,
+sd::RunSettings Settings(const std::string& scene, const std::string& content = kGameContent,
                               const std::string& project = kGameProject);
 
 // A trace's lines, parsed; only those of one event when it is named.
@@ -52,23 +52,23 @@ class SceneRun {
  public:
   // Nothing runs until Start.
   SceneRun();
-  explicit SceneRun(sd::HeadlessSettings settings, sd::Scenario scenario = {});
+  explicit SceneRun(sd::RunSettings settings, sd::Scenario scenario = {});
   SceneRun(SceneRun&&) noexcept;
   SceneRun& operator=(SceneRun&&) noexcept;
   ~SceneRun();
 
   // Ends any run before and resets the run state, then checks the scenario and loads the first
   // scene with the trace captured here and, unless the settings name one, this run's data
-  // folder (throws as HeadlessRunner::Start does). `prepare` runs after the engine is made,
+  // folder (throws as GameRunner::Start does). `prepare` runs after the engine is made,
   // before the scene loads.
-  void Start(sd::HeadlessSettings settings, sd::Scenario scenario = {},
+  void Start(sd::RunSettings settings, sd::Scenario scenario = {},
              const std::function<void(sd::Engine&)>& prepare = {});
   // An engine of `config` and `modules` (none unless given) with no backend and no scene,
   // its trace captured here.
   sd::Engine& StartEngine(sd::EngineConfig config, const sd::ModuleList& modules = {});
 
   sd::Engine& engine();
-  sd::HeadlessRunner& runner();
+  sd::GameRunner& runner();
   std::filesystem::path dataDir() const { return data_->path(); }
   double step() const { return step_; }
 
@@ -127,7 +127,7 @@ class SceneRun {
  private:
   std::unique_ptr<TempFolder> data_;
   std::unique_ptr<std::ostringstream> trace_;
-  std::unique_ptr<sd::HeadlessRunner> runner_;
+  std::unique_ptr<sd::GameRunner> runner_;
   std::unique_ptr<sd::Engine> engine_;
   double step_ = kStep;
   size_t mark_ = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // The desktop cannot run: no display, no OpenGL 3.3, a shader the driver refuses, a
 // screenshot that cannot be written. The message says which.
-#include <stdexcept>
+#include "engine/backend/RunError.h"
 
 namespace sd {
 
-class DesktopError : public std::runtime_error {
+class DesktopError : public RunError {
  public:
-  using std::runtime_error::runtime_error;
+  using RunError::RunError;
 };
 
 }  // namespace sd

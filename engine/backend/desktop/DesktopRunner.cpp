@@ -27,7 +27,7 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
-    : settings_(std::move(settings)), created_(Clock::now()), headless_(settings_.run, std::move(scenario)) {
+    : settings_(std::move(settings)), created_(Clock::now()), game_(settings_.run, std::move(scenario)) {
   // Before the window: its libraries start threads, and the choice must come before OpenAL's first call.
   OpenALOutput::ChooseDriver();
   WindowSettings window = settings_.window;
@@ -41,9 +41,9 @@ DesktopRunner::DesktopRunner(DesktopSettings settings, Scenario scenario)
 DesktopRunner::~DesktopRunner() = default;
 
 void DesktopRunner::Start() {
-  headless_.Start();
+  game_.Start();
   AttachSound();
-  frameLimit_ = settings_.fixedStep ? headless_.frameLimit() : settings_.run.frames;
+  frameLimit_ = settings_.fixedStep ? game_.frameLimit() : settings_.run.frames;
   lastFrame_ = Clock::now();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop backend: the game in a window, drawn by the scene renderer with the UI
-// over it. It runs the same set-up as a headless run (engine, scenario player, first
-// scene, trace); given a scenario, every frame is the same fixed step too, so the trace
-// is the headless one. Without a scenario, frames take the time that really passed.
+// over it. It wraps the game's runner (engine, scenario player, first scene, trace) that a
+// headless run steps alone; given a scenario, every frame is the same fixed step too, so
+// the trace is the headless one. Without a scenario, frames take the time that really passed.
 // With live input on, the player's keyboard, mouse and touches reach the game and the
 // cursor follows the game's state; sound goes to the system's device once the game uses
 // any (OpenAL Soft's null driver when there is none).
@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/GameRunner.h"
 #include "engine/backend/desktop/DesktopWindow.h"
 #include "engine/backend/desktop/FramePacer.h"
-#include "engine/backend/headless/HeadlessRunner.h"
 
 namespace sd {
 
@@ -25,7 +25,7 @@ class SceneRenderer;
 class UiRenderer;
 
 struct DesktopSettings {
-  HeadlessSettings run;        // engine, first scene, step, frame and seconds limits, trace
+  RunSettings run;             // engine, first scene, step, frame and seconds limits, trace
   bool fixedStep = false;      // every frame is run.step of real time (set when there is a scenario)
   WindowSettings window;
   std::string screenshotFile;  // a PNG of the last frame (run.frames), then the run ends
@@ -41,7 +41,7 @@ class DesktopRunner {
   explicit DesktopRunner(DesktopSettings settings, Scenario scenario = {});
   ~DesktopRunner();
 
-  // As HeadlessRunner::Start: throws ScenarioError or LoadError.
+  // As GameRunner::Start: throws ScenarioError or LoadError.
   void Start();
   // One frame: the window's events, the engine's frame, the drawing, the screenshot and the
   // presentation, then the wait the frame-rate target asks for. False once the run is over
@@ -49,7 +49,7 @@ class DesktopRunner {
   bool Step();
   RunEnd Run();
 
-  Engine& engine() { return headless_.engine(); }
+  Engine& engine() { return game_.engine(); }
   DesktopWindow& window() { return *window_; }
   UiRenderer& ui() { return *ui_; }
   // Seconds from the runner's construction to the first frame on screen; 0 before it.
@@ -64,7 +64,7 @@ class DesktopRunner {
 
   DesktopSettings settings_;
   std::chrono::steady_clock::time_point created_;  // before the engine: its set-up counts to the first frame
-  HeadlessRunner headless_;
+  GameRunner game_;
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<UiRenderer> ui_;

@@ -3,7 +3,7 @@
 // errors on standard error. Exit codes as RunExit.
 #include <string>
 
-#include "engine/backend/RunOptions.h"
+#include "engine/backend/RunGame.h"
 
 namespace sd {
 

@@ -1,6 +1,6 @@
 #pragma once
 // `sixdoors --headless`: the run the command line asks for, its errors on standard error.
-#include "engine/backend/RunOptions.h"
+#include "engine/backend/RunGame.h"
 
 namespace sd {
 

@@ -1,6 +1,8 @@
-#include "engine/services/ServiceFlags.h"
+#include "app/ServiceFlags.h"
 
 #include <CLI/CLI.hpp>
+
+#include "app/QuotedValue.h"
 
 namespace sd {
 
@@ -15,7 +17,7 @@ void AddNamed(CLI::Option_group& group, const std::string& flag, E& target, cons
       ->check(CLI::Validator(
           [what](std::string& name) {
             if (EnumFromName<E>(name)) return std::string();
-            return "unknown " + what + " \"" + name + "\" (expected " + EnumNameList<E>() + ")";
+            return "unknown " + what + " " + QuotedValue(name) + " (expected " + EnumNameList<E>() + ")";
           },
           ""))
       ->type_name("NAME")
@@ -54,7 +56,7 @@ void AddServiceFlags(CLI::App& app, ServiceOptions& options) {
           [](std::string& text) {
             std::optional<int> frames;
             if (ParseFramesOrNever(text, frames)) return std::string();
-            return "expected a number of frames from 0 to " + std::to_string(kMostFrames) + ", or never; got \"" + text + "\"";
+            return "expected a number of frames from 0 to " + std::to_string(kMostFrames) + ", or never; got " + QuotedValue(text);
           },
           ""))
       ->type_name("N|never")

@@ -1,9 +1,10 @@
 #pragma once
-// The headless backend: no window and no sound device; every frame is the same fixed step
-// of real time, the scenario's steps run at the start of their frames, and the trace
-// records what happened. The same settings and scenario give the same trace, byte for byte.
+// A run of the game, whichever backend steps it: the engine with its modules, the scenario
+// player, the first scene and the trace. Stepped alone it is the headless backend (no
+// window, no sound device, every frame the same fixed step); the desktop wraps it. The same
+// settings and scenario give the same trace, byte for byte.
 //
-//   HeadlessRunner runner(settings, LoadScenarioFile(path, settings.step));
+//   GameRunner runner(settings, LoadScenarioFile(path, settings.step));
 //   runner.Start();   // checks the scenario, loads the first scene
 //   runner.Run();     // frames until a limit or a quit
 #include <memory>
@@ -18,7 +19,7 @@
 
 namespace sd {
 
-struct HeadlessSettings {
+struct RunSettings {
   EngineConfig engine;                // content, project settings, seed, platform facts
   std::string scene;                  // a scene's name or a scene file's path
   double step = 1.0 / 60.0;           // real seconds a frame
@@ -31,9 +32,9 @@ struct HeadlessSettings {
 
 enum class RunEnd { FrameLimit, Quit };
 
-class HeadlessRunner {
+class GameRunner {
  public:
-  explicit HeadlessRunner(HeadlessSettings settings, Scenario scenario = {});
+  explicit GameRunner(RunSettings settings, Scenario scenario = {});
 
   // Checks the scenario's paths and operations against the scenes, then loads the first
   // scene with the trace on. Throws ScenarioError (then nothing of the scene has run) or
@@ -50,7 +51,7 @@ class HeadlessRunner {
   const ScenarioPlayer& player() const { return *player_; }
 
  private:
-  HeadlessSettings settings_;
+  RunSettings settings_;
   std::unique_ptr<Engine> engine_;
   ScenarioPlayer* player_ = nullptr;
   std::optional<RunEnd> end_;

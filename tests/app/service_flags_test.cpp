@@ -4,7 +4,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/services/ServiceFlags.h"
+#include "app/ServiceFlags.h"
 
 namespace servicestest {
 namespace {

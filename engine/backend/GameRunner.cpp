@@ -1,4 +1,4 @@
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/GameRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace sd {
 
-HeadlessRunner::HeadlessRunner(HeadlessSettings settings, Scenario scenario)
+GameRunner::GameRunner(RunSettings settings, Scenario scenario)
     : settings_(std::move(settings)),
       engine_(std::make_unique<Engine>(settings_.engine,
                                        EngineModules({std::move(scenario), settings_.controllerType, settings_.services}))),
@@ -17,13 +17,13 @@ HeadlessRunner::HeadlessRunner(HeadlessSettings settings, Scenario scenario)
   engine_->trace().SetOutput(settings_.trace);
 }
 
-void HeadlessRunner::Start() {
+void GameRunner::Start() {
   const Scenario& scenario = player_->scenario();
   if (NamesObjects(scenario)) CheckScenario(scenario, ScenarioTargets(engine_->sceneLoader(), settings_.scene));
   engine_->LoadSceneNow(settings_.scene);
 }
 
-std::optional<long long> HeadlessRunner::frameLimit() const {
+std::optional<long long> GameRunner::frameLimit() const {
   std::optional<long long> limit = settings_.frames;
   if (settings_.seconds) {
     // The first frame whose real time (frames times the step) reaches the given seconds.
@@ -33,7 +33,7 @@ std::optional<long long> HeadlessRunner::frameLimit() const {
   return limit;
 }
 
-RunEnd HeadlessRunner::Run() {
+RunEnd GameRunner::Run() {
   if (end_) return *end_;
   const std::optional<long long> limit = frameLimit();
   while (!engine_->quitRequested() && !(limit && engine_->time().frameCount >= *limit)) engine_->Frame(settings_.step);
