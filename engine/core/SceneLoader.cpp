@@ -114,8 +114,7 @@ class Builder {
     throw LoadError(file + ": object '" + path + "': " + what);
   }
 
-  void ReadTransformAndFlags(const Json& desc, GameObject& object, const std::string& file, const std::string& path,
-                             FileContext& ctx) {
+  void ReadTransformAndFlags(const Json& desc, GameObject& object, const std::string& file, const std::string& path) {
     FileContext scratch(project_, loader_.contentDir());
     if (desc.contains("tag")) {
       if (!desc["tag"].is_string()) Fail(file, path, "tag: expected a text");
@@ -152,7 +151,6 @@ class Builder {
       FieldCodec<Vec3>::Read(desc["scale"], v, scratch);
       object.transform().setLocalScale(v);
     }
-    (void)ctx;
   }
 
   void BuildChildren(const Json& desc, GameObject& object, const std::string& file, const std::string& path,
@@ -185,7 +183,7 @@ class Builder {
     if (name.empty() || name.find('/') != std::string::npos) Fail(file, where, "name: expected a non-empty name without '/'");
     const std::string path = JoinPath(parentPath, name);
     auto object = std::make_unique<GameObject>(name);
-    ReadTransformAndFlags(desc, *object, file, path, ctx);
+    ReadTransformAndFlags(desc, *object, file, path);
     if (desc.contains("components")) {
       if (!desc["components"].is_array()) Fail(file, path, "components: expected a list");
       for (auto& c : desc["components"]) {
@@ -235,7 +233,7 @@ class Builder {
       root->setName(name);
     }
     const std::string path = JoinPath(parentPath, root->name());
-    ReadTransformAndFlags(desc, *root, file, path, sceneCtx);
+    ReadTransformAndFlags(desc, *root, file, path);
     BuildChildren(desc, *root, file, path, sceneCtx);
     if (desc.contains("override")) {
       const Json& overrides = desc["override"];
