@@ -30,7 +30,8 @@ ProjectSettings ProjectSettings::Defaults() {
 
 ProjectSettings ProjectSettings::Load(const std::string& path) {
   return ReadDataFile(path, [](const Json& j, LoadContext& ctx) {
-    ExpectKeys(j, {"layers", "tags", "qualityLevels", "physicsStep", "queriesHitTriggers", "headlessScreen"},
+    ExpectKeys(j, {"layers", "tags", "qualityLevels", "physicsStep", "queriesHitTriggers", "mouseAxisScale",
+                  "headlessScreen"},
                "an object of settings", ctx);
     ProjectSettings s;
     if (j.contains("layers")) {
@@ -63,6 +64,13 @@ ProjectSettings ProjectSettings::Load(const std::string& path) {
     if (j.contains("queriesHitTriggers")) {
       LoadScope scope(ctx, ": queriesHitTriggers");
       s.queriesHitTriggers = ReadValue<bool>(j["queriesHitTriggers"], ctx);
+    }
+    if (j.contains("mouseAxisScale")) {
+      LoadScope scope(ctx, ": mouseAxisScale");
+      s.mouseAxisScale = ReadValue<float>(j["mouseAxisScale"], ctx);
+      if (!(s.mouseAxisScale > 0 && s.mouseAxisScale <= kMaxMouseAxisScale))
+        ctx.Fail("expected a number above 0 and at most " + std::to_string(kMaxMouseAxisScale) + ", got " +
+                 Excerpt(j["mouseAxisScale"]));
     }
     if (j.contains("headlessScreen")) {
       LoadScope scope(ctx, ": headlessScreen");

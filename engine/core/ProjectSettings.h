@@ -13,6 +13,8 @@ namespace sd {
 // steps a frame than a frame has time for.
 constexpr double kMinPhysicsStep = 0.001;
 constexpr int kMaxPhysicsStep = 1;
+// "Mouse X"/"Mouse Y" per pixel: above this a pixel of motion would be a turn of its own.
+constexpr int kMaxMouseAxisScale = 10;
 
 struct ProjectSettings {
   std::array<std::string, 32> layers;  // empty where unnamed
@@ -20,6 +22,7 @@ struct ProjectSettings {
   std::vector<std::string> qualityLevels;
   double physicsStep = 0.02;
   bool queriesHitTriggers = true;
+  float mouseAxisScale = 0.02f;  // "Mouse X" and "Mouse Y" per pixel of motion
   int screenWidth = 1280;
   int screenHeight = 720;
   int defaultFrameRate = -1;

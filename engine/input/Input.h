@@ -19,7 +19,7 @@ bool GetMouseButtonUp(int button);
 
 // "Horizontal" (D or Right minus A or Left) and "Vertical" (W or Up minus S or Down):
 // -1, 0 or 1 with no ramp. "Mouse X" and "Mouse Y": this frame's motion in pixels times
-// 0.1, positive to the right and up.
+// project.json's mouseAxisScale (0.02), positive to the right and up.
 float GetAxis(std::string_view axis);
 
 // Where the pointer is, in pixels from the window's top left.

@@ -6,10 +6,6 @@
 
 namespace sd {
 
-namespace {
-constexpr float kMouseAxisScale = 0.1f;  // "Mouse X" and "Mouse Y" per pixel of motion
-}
-
 InputModule::InputModule(Engine& engine) : engine_(engine) {
   keyW_ = KeySlot("W");
   keyA_ = KeySlot("A");
@@ -121,8 +117,8 @@ float InputModule::KeyAxis(size_t positive, size_t positiveAlt, size_t negative,
 float InputModule::GetAxis(std::string_view axis) const {
   if (axis == "Horizontal") return KeyAxis(keyD_, keyRight_, keyA_, keyLeft_);
   if (axis == "Vertical") return KeyAxis(keyW_, keyUp_, keyS_, keyDown_);
-  if (axis == "Mouse X") return mouseMotion_.x * kMouseAxisScale;
-  if (axis == "Mouse Y") return mouseMotion_.y * kMouseAxisScale;
+  if (axis == "Mouse X") return mouseMotion_.x * engine_.project().mouseAxisScale;
+  if (axis == "Mouse Y") return mouseMotion_.y * engine_.project().mouseAxisScale;
   throw std::invalid_argument("unknown input axis \"" + std::string(axis) +
                               "\" (the axes are Horizontal, Vertical, Mouse X and Mouse Y)");
 }

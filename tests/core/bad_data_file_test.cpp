@@ -77,6 +77,7 @@ std::vector<BadFile> Cases() {
       {"device_as_scenario", Scenario, "/dev/zero", {"/dev/zero: is not a regular file"}},
       {"oversized_scenario", OversizedScenario, "", {"larger than 64 MiB"}},
       {"physics_step_out_of_range", Project, bad + "tiny_step_project.json", {"physicsStep: expected seconds from 0.001 to 1, got 1e-30"}},
+      {"mouse_scale_out_of_range", Project, bad + "zero_mouse_scale_project.json", {"mouseAxisScale: expected a number above 0 and at most 10, got 0"}},
       {"image_not_png", Image, assets + "sprites/not_png.tga", {"not_png.tga: cannot read the image (not a PNG file)"}},
       {"image_too_large", Image, assets + "sprites/huge.png", {"huge.png: cannot read the image (it is 9000 x 9000 pixels; an image is at most 8192 x 8192)"}},
       {"image_bad_chunk", Image, assets + "sprites/bad_chunk.png", {"bad_chunk.png: cannot read the image ("}},

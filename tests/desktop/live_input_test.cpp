@@ -1,5 +1,6 @@
 // The player's keyboard and mouse in a real window: xdotool holds W and moves the mouse
-// (relatively: the test component locks the cursor) and clicks, and the object walks and turns.
+// (relatively: the test component locks the cursor) and clicks, and the object walks and turns;
+// behind a full-screen advert the same input reaches nothing.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/input/InputModule.h"
+#include "engine/services/Services.h"
 #include "tests/desktop/DesktopFixture.h"
 
 extern char** environ;
@@ -70,10 +72,69 @@ TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
   const sd::TraceJson dump = runner.engine().Dump(*runner.engine().Find("Driver"));
   const auto& position = dump["transform"]["position"];
   const auto& rotation = dump["transform"]["rotation"];
-  // 0.3 s of W at 2 m/s, then 40 pixels right: about 0.6 m forward, 8 degrees to the right.
+  // 0.3 s of W at 2 m/s, then 40 pixels right (0.02 a pixel, 2 degrees a unit): about 0.6 m forward,
+  // 1.6 degrees to the right.
   EXPECT_GT(position[2].get<double>(), 0.2) << dump;
   EXPECT_NEAR(position[0].get<double>(), 0, 1e-4) << dump;
-  EXPECT_NEAR(rotation[1].get<double>(), 8, 1e-3) << dump;
+  EXPECT_NEAR(rotation[1].get<double>(), 1.6, 1e-3) << dump;
+}
+
+// Runs xdotool with `args` while the runner steps; false when it fails or hangs.
+bool DriveWithXdotool(sd::DesktopRunner& runner, std::vector<std::string> args) {
+  const pid_t xdotool = StartXdotool(std::move(args));
+  if (xdotool <= 0) return false;
+  int status = -1;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (waitpid(xdotool, &status, WNOHANG) == 0 && Clock::now() < deadline) runner.Step();
+  for (int i = 0; i < 5; ++i) runner.Step();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int DriveLines(const std::string& trace) {
+  int count = 0;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) count += sd::TraceJson::parse(line)["event"] == "drive";
+  return count;
+}
+
+TEST(LiveInput, AFullScreenAdvertTakesEveryKeyAndClickAndClosesOnEscapeOrAClick) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> closing;  // xdotool's closing gesture
+  };
+  const Case cases[] = {{"Escape", {"key", "Escape"}}, {"a click", {"click", "1"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sd::DesktopSettings settings = Settings("Drive", 0);
+    settings.run.frames.reset();
+    settings.fixedStep = false;
+    settings.liveInput = true;
+    settings.run.services.adsCardFrames = 0;  // open until closed
+    settings.run.services.interstitial = sd::InterstitialSupply::Ready;
+    std::ostringstream trace;
+    settings.run.trace = &trace;
+    sd::DesktopRunner runner(std::move(settings));
+    runner.Start();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(runner.Step());
+    sd::Services& services = runner.engine().module<sd::Services>();
+    services.ads().ShowInterstitial();
+    runner.Step();
+    ASSERT_EQ(services.cards().size(), 1u);
+
+    ASSERT_TRUE(DriveWithXdotool(runner, {"keydown", "w", "sleep", "0.3", "keyup", "w", "mousemove_relative", "--",
+                                          "40", "0", "sleep", "0.1", "mousedown", "3", "mouseup", "3", "sleep", "0.2"}));
+    EXPECT_EQ(DriveLines(trace.str()), 0) << trace.str();
+    EXPECT_EQ(services.cards().size(), 1u) << "keys, motion and a right click leave the advert open";
+
+    std::vector<std::string> closing = c.closing;
+    closing.insert(closing.end(), {"sleep", "0.2"});
+    ASSERT_TRUE(DriveWithXdotool(runner, closing));
+    EXPECT_TRUE(services.cards().empty());
+    EXPECT_EQ(DriveLines(trace.str()), 0) << "the closing gesture is the advert's: " << trace.str();
+
+    ASSERT_TRUE(DriveWithXdotool(runner, {"keydown", "w", "sleep", "0.2", "keyup", "w", "sleep", "0.1"}));
+    EXPECT_GT(DriveLines(trace.str()), 0) << "the game has its keys back";
+  }
 }
 
 }  // namespace

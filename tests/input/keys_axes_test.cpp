@@ -10,6 +10,7 @@
 namespace sd {
 namespace {
 
+using test::InputTestConfig;
 using test::InputTestEngine;
 using Kind = InputEvent::Kind;
 
@@ -121,16 +122,30 @@ TEST(Axes, KeyboardAxesHoldWhileKeysAreHeld) {
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
 }
 
-TEST(Axes, MouseAxesArePixelsOfThisFrameTimesATenth) {
-  InputTestEngine t;
-  t.Push(Kind::MouseMove, "", {3, -2});
-  t.Push(Kind::MouseMove, "", {7, 5});
-  t.Frame();
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.3f);  // positive is up, as the motion says
-  t.Frame();
-  EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
-  EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
+// The scale is project.json's: the game's own (0.02 a pixel) and a fixture project's (0.5).
+TEST(Axes, MouseAxesArePixelsOfThisFrameTimesTheProjectScale) {
+  struct Case {
+    std::string project;
+    float x, y;  // for 10 pixels right and 3 up
+  };
+  const Case cases[] = {
+      {SIXDOORS_SOURCE_CONTENT_DIR "/assets/project.json", 0.2f, 0.06f},
+      {SIXDOORS_TEST_FIXTURES "/input/mouse_scale_project.json", 5.0f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    EngineConfig config = InputTestConfig();
+    config.project = ProjectSettings::Load(c.project);
+    InputTestEngine t(std::move(config));
+    t.Push(Kind::MouseMove, "", {3, -2});
+    t.Push(Kind::MouseMove, "", {7, 5});
+    t.Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), c.x);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), c.y);  // positive is up, as the motion says
+    t.Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
+  }
 }
 
 TEST(Axes, UnknownAxisIsRefusedNamingTheAxes) {

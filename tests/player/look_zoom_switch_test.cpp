@@ -28,9 +28,9 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 float BodyYaw(PlayerRun& run) { return Signed(run.Object("Player").transform().localEulerAngles().y); }
 float CameraPitch(PlayerRun& run) { return Signed(run.Object("Player/HeadBob/PlayerCamera").transform().localEulerAngles().x); }
 
-// The mouse: 0.1 axis units a pixel, times the sensitivity of 5, so 2 pixels make a degree.
+// The mouse: 0.02 axis units a pixel (project.json), times the sensitivity of 5, so 10 pixels make a degree.
 void Mouse(PlayerRun& run, float dxDegrees, float dyDegrees) {
-  run.MouseMove(dxDegrees * 2, dyDegrees * 2);
+  run.MouseMove(dxDegrees * 10, dyDegrees * 10);
   run.Frames(1);
 }
 

@@ -13,7 +13,7 @@ namespace sd {
 class OnScreenTouchpad : public Component, public PointerHandler {
   SD_COMPONENT(OnScreenTouchpad)
  public:
-  // Per pixel: the same as the mouse axes', so a drag and a mouse motion of the same length look alike.
+  // Per pixel of drag: a finger crosses a small screen in few pixels, so it reads more than a mouse's pixel.
   static constexpr float kPixelScale = 0.1f;
 
   float Horizontal() const { return Speed().x; }
