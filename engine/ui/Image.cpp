@@ -7,7 +7,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
       .field("color", &Image::color)
       .field("fillMethod", &Image::fillMethod)
       .field("fillAmount", &Image::fillAmount_)
-      .field("raycastTarget", &Image::raycastTarget);
+      .field("raycastTarget", &Image::raycastTarget)
+      .field("touchOnly", &Image::touchOnly);
 }
 
 void Image::setFillAmount(float amount) { fillAmount_ = Clamp01(amount); }

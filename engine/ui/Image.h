@@ -2,7 +2,9 @@
 // A coloured rectangle filling its object's rect, optionally showing a sprite. A bar is
 // an image with a fill: Horizontal shows the left fillAmount of it, Vertical the bottom.
 // An image with raycastTarget catches the pointer: it blocks whatever lies under it,
-// whether or not it belongs to a control.
+// whether or not it belongs to a control. A touchOnly image (an on-screen control's) is
+// drawn and catches the pointer only while touch input is on: on the desktop it would be
+// dead pixels the mouse cannot work.
 #include "engine/core/Reflection.h"
 #include "engine/ui/Sprite.h"
 
@@ -17,6 +19,7 @@ class Image : public Component {
   Color color{1, 1, 1, 1};
   FillMethod fillMethod = FillMethod::None;
   bool raycastTarget = true;
+  bool touchOnly = false;
 
   float fillAmount() const { return fillAmount_; }
   // Held within 0 to 1.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,14 @@ struct Frame {
 };
 
 Frame ScreenFrame(Vec2 screen) { return {{0, 0}, {1, 1}, {0, 0}, screen}; }
+
+// A root canvas fills the screen, in units its scaler sets (screen pixels without one).
+Frame RootFrame(const GameObject& canvas, Vec2 screen) {
+  const auto* scaler = canvas.GetComponent<CanvasScaler>();
+  if (!scaler || !scaler->enabled()) return ScreenFrame(screen);
+  const float s = scaler->ScaleFactor(screen);
+  return {{0, 0}, {s, s}, {0, 0}, screen / s};
+}
 
 Frame ChildFrame(const Frame& parent, const GameObject& child) {
   const auto* rt = child.GetComponent<RectTransform>();
@@ -42,29 +51,39 @@ ScreenRect ToScreen(const Frame& f, Vec2 screen) {
   return {{lo.x, screen.y - hi.y}, {hi.x, screen.y - lo.y}};
 }
 
-// A root canvas fills the screen; an object outside every canvas is placed on the screen.
+// An object outside every canvas is placed on the screen.
 Frame FrameOf(const GameObject& object, Vec2 screen) {
-  if (IsRootCanvas(object)) return ScreenFrame(screen);
+  if (IsRootCanvas(object)) return RootFrame(object, screen);
   return ChildFrame(object.parent() ? FrameOf(*object.parent(), screen) : ScreenFrame(screen), object);
 }
 
-void Visit(GameObject& object, const Frame& frame, float alpha, bool blocks, Vec2 screen, std::vector<UiElement>& out) {
+struct VisitContext {
+  Vec2 screen;
+  bool touchInput;
+  std::vector<UiElement>& out;
+  float textScale = 1;
+};
+
+void Visit(GameObject& object, const Frame& frame, float alpha, bool blocks, VisitContext& v) {
   for (auto& c : object.components()) {
     auto* group = dynamic_cast<const CanvasGroup*>(c.get());
     if (!group || !group->enabled() || group->destroyed()) continue;
     alpha *= Clamp01(group->alpha);
     blocks = blocks && group->blocksRaycasts;
   }
-  const ScreenRect rect = ToScreen(frame, screen);
+  const ScreenRect rect = ToScreen(frame, v.screen);
   for (auto& c : object.components()) {
     if (!c->enabled() || c->destroyed()) continue;
-    if (auto* image = dynamic_cast<const Image*>(c.get())) out.push_back({&object, image, nullptr, rect, alpha, blocks});
-    else if (auto* text = dynamic_cast<const Text*>(c.get())) out.push_back({&object, nullptr, text, rect, alpha, blocks});
+    if (auto* image = dynamic_cast<const Image*>(c.get())) {
+      if (!image->touchOnly || v.touchInput) v.out.push_back({&object, image, nullptr, rect, alpha, blocks, v.textScale});
+    } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+      v.out.push_back({&object, nullptr, text, rect, alpha, blocks, v.textScale});
+    }
   }
   for (auto& child : object.children()) {
     if (!child->activeSelf() || child->destroyed()) continue;
     if (auto* nested = child->GetComponent<Canvas>(); nested && !nested->enabled()) continue;
-    Visit(*child, ChildFrame(frame, *child), alpha, blocks, screen, out);
+    Visit(*child, ChildFrame(frame, *child), alpha, blocks, v);
   }
 }
 
@@ -82,7 +101,7 @@ UiPlacement ResolvePlacement(const GameObject& object, Vec2 screen) {
   return {ToScreen(f, screen), f.scale};
 }
 
-void CollectElements(const Engine& engine, Vec2 screen, std::vector<UiElement>& out) {
+void CollectElements(const Engine& engine, Vec2 screen, bool touchInput, std::vector<UiElement>& out) {
   out.clear();
   std::vector<Canvas*> roots;
   engine.ForEachComponent([&](Component& c) {
@@ -90,7 +109,12 @@ void CollectElements(const Engine& engine, Vec2 screen, std::vector<UiElement>& 
       roots.push_back(canvas);
   });
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : roots) Visit(canvas->gameObject(), ScreenFrame(screen), 1, true, screen, out);
+  VisitContext v{screen, touchInput, out};
+  for (Canvas* canvas : roots) {
+    const Frame root = RootFrame(canvas->gameObject(), screen);
+    v.textScale = root.scale.x;
+    Visit(canvas->gameObject(), root, 1, true, v);
+  }
 }
 
 bool GroupsAllowInteraction(const GameObject& object) {

@@ -27,11 +27,13 @@ struct UiElement {
   ScreenRect rect;
   float alpha = 1;            // the product of the canvas groups above
   bool blocksRaycasts = true;  // no group above lets the pointer through
+  float textScale = 1;        // the root canvas's scale factor (CanvasScaler), for labels' sizes
 };
 
 UiPlacement ResolvePlacement(const GameObject& object, Vec2 screen);
-// Every element of the shown root canvases, the lowest sortingOrder first.
-void CollectElements(const Engine& engine, Vec2 screen, std::vector<UiElement>& out);
+// Every element of the shown root canvases, the lowest sortingOrder first; touch-only
+// images only when `touchInput`.
+void CollectElements(const Engine& engine, Vec2 screen, bool touchInput, std::vector<UiElement>& out);
 // False when a canvas group on the object or above it is not interactable.
 bool GroupsAllowInteraction(const GameObject& object);
 bool IsRootCanvas(const GameObject& object);

@@ -8,7 +8,9 @@
 namespace sd {
 
 UiModule::UiModule(Engine& engine)
-    : engine_(engine), screen_(static_cast<float>(engine.project().screenWidth), static_cast<float>(engine.project().screenHeight)) {}
+    : engine_(engine),
+      screen_(static_cast<float>(engine.project().screenWidth), static_cast<float>(engine.project().screenHeight)),
+      touchInput_(engine.config().phone) {}
 
 void UiModule::SetScreenSize(int width, int height) {
   if (width <= 0 || height <= 0)
@@ -21,7 +23,7 @@ ScreenRect UiModule::RectOf(const GameObject& object) const { return ResolvePlac
 UiPlacement UiModule::PlacementOf(const GameObject& object) const { return ResolvePlacement(object, screen_); }
 
 UiHit UiModule::HitTest(Vec2 position) const {
-  CollectElements(engine_, screen_, elements_);
+  CollectElements(engine_, screen_, touchInput_, elements_);
   UiHit hit;
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
     if (it->image && it->image->raycastTarget && it->blocksRaycasts && it->rect.Contains(position)) {
@@ -65,7 +67,7 @@ void ApplyFill(const Image& image, UiDrawItem& item) {
 }  // namespace
 
 void UiModule::CollectDrawList(std::vector<UiDrawItem>& out) const {
-  CollectElements(engine_, screen_, elements_);
+  CollectElements(engine_, screen_, touchInput_, elements_);
   out.clear();
   for (const UiElement& e : elements_) {
     UiDrawItem item;
@@ -74,6 +76,7 @@ void UiModule::CollectDrawList(std::vector<UiDrawItem>& out) const {
     item.rect = item.visibleRect = e.rect;
     item.color = e.image ? e.image->color : e.text->color;
     item.color.a *= e.alpha;
+    item.textScale = e.textScale;
     if (e.image) ApplyFill(*e.image, item);
     out.push_back(item);
   }

@@ -20,6 +20,7 @@ struct UiDrawItem {
   ScreenRect visibleRect;        // the part shown: an image's fill, else the whole rect
   Vec2 uvMin{0, 0}, uvMax{1, 1};  // of the sprite over visibleRect; (0, 0) is its top left
   Color color;                   // the element's colour with its canvas groups' alpha applied
+  float textScale = 1;           // a label's font size is fontSize times this
 };
 
 // What lies under a point.
@@ -42,6 +43,11 @@ class UiModule : public EngineModule {
   Vec2 screenSize() const { return screen_; }
   // Throws std::invalid_argument unless both are positive.
   void SetScreenSize(int width, int height);
+
+  // Touch input is on with --phone, or from when a component forces it for the rest of the
+  // run: only then are touch-only images (Image::touchOnly) drawn and catch pointers.
+  bool touchInput() const { return touchInput_; }
+  void ForceTouchInput() { touchInput_ = true; }
 
   void OnFrameBegin() override;
 
@@ -81,6 +87,7 @@ class UiModule : public EngineModule {
   std::map<int, Pointer> pointers_;
   Vec2 mousePosition_{0, 0};
   bool mouseSeen_ = false;
+  bool touchInput_;
   mutable std::vector<UiElement> elements_;  // reused by every query
 };
 

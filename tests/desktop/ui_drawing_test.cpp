@@ -1,5 +1,6 @@
 // The UI over the 3D view, read back from the window's pictures: canvases in their order,
-// sprites, colours, fills, canvas-group opacity, the fade overlay and the window's size.
+// sprites, colours, fills, canvas-group opacity, the fade overlay and the window's size, and
+// the player's on-screen controls, which only touch input shows.
 #include <gtest/gtest.h>
 
 #include "engine/backend/desktop/UiRenderer.h"
@@ -59,6 +60,31 @@ TEST(DesktopUi, TheUiIsLaidOutOnTheWindowsSize) {
   ASSERT_EQ(tall.width, 180);
   EXPECT_GT(Pixel(tall, 90, 160).r, 0.8f) << "the crosshair stays in the middle";
   EXPECT_GT(Pixel(tall, 170, 10).b, 0.9f) << "the corner follows the window's edge";
+}
+
+TEST(DesktopUi, TheTouchControlsAreDrawnOnlyWithPhoneInput) {
+  struct Shot {
+    sd::ImageData picture;
+    Rgb joystick, sprint;
+  };
+  auto shoot = [](bool phone) {
+    sd::DesktopSettings settings = GameSettings("PlayerTest", 10);
+    settings.run.engine.phone = phone;
+    settings.window.width = 1280;
+    settings.window.height = 720;
+    sd::Vec2 joystick, sprint;  // fractions of the screen
+    Shot shot{Picture(settings, [&](sd::DesktopRunner& runner) {
+      const sd::UiModule& ui = runner.engine().module<sd::UiModule>();
+      joystick = ui.RectOf(*runner.engine().Find("Player/HUD/Joystick/Handle")).center() / ui.screenSize();
+      sprint = ui.RectOf(*runner.engine().Find("Player/HUD/SprintButton")).center() / ui.screenSize();
+    }), {}, {}};
+    shot.joystick = At(shot.picture, joystick.x, joystick.y);
+    shot.sprint = At(shot.picture, sprint.x, sprint.y);
+    return shot;
+  };
+  const Shot desktop = shoot(false), phone = shoot(true);
+  EXPECT_GT(Brightness(phone.joystick), Brightness(desktop.joystick) + 0.2f) << "the joystick's handle";
+  EXPECT_GT(phone.sprint.r, desktop.sprint.r + 0.1f) << "the sprint button";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The phone's paths (--phone): the joystick moves the body, the touchpad turns the look
 // with both multipliers, the sprint control forces a run, the interact button uses the target.
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiModule.h"
 #include "game/Scripts/Player/MouseLook.h"
 #include "game/Scripts/Player/PlayerMovement.h"
 #include "game/Scripts/Player/ZoomManager.h"
@@ -16,6 +21,7 @@ using sd::Vec3;
 constexpr Vec2 kJoystickCentre{170, 550};
 constexpr Vec2 kTouchpadPoint{900, 360};
 constexpr Vec2 kSprintButtonCentre{990, 600};
+constexpr Vec2 kZoomButtonCentre{1195, 85};
 
 PlayerRun Phone(RunOptions options = {}) {
   options.phone = true;
@@ -158,6 +164,46 @@ TEST(DesktopInput, TheInteractButtonIsShownAndHiddenThereToo) {
   run.Place({18, 0.02f, 0});
   run.Frames(1);
   EXPECT_FALSE(button.activeSelf());
+}
+
+// On the desktop the on-screen controls would be dead pixels: they are neither drawn nor in
+// the pointer's way until touch input is on, by the phone or by a player forced to it.
+TEST(TouchControls, AreDrawnAndCatchPointersOnlyWithTouchInput) {
+  struct Case {
+    const char* name;
+    bool phone, forced;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"desktop", false, false, false},
+      {"phone", true, false, true},
+      {"forced by the player's UseMobileInput", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.phone = c.phone;
+    if (c.forced)
+      options.beforeStart = [](sd::Engine& e) { e.Find("Player")->GetComponent<PlayerMovement>()->UseMobileInput = true; };
+    PlayerRun run(std::move(options));
+    run.Frames(2);
+    const sd::UiModule& ui = run.engine().module<sd::UiModule>();
+    EXPECT_EQ(ui.touchInput(), c.shown);
+    std::vector<sd::UiDrawItem> items;
+    ui.CollectDrawList(items);
+    std::vector<const sd::Image*> drawn;
+    for (const sd::UiDrawItem& item : items)
+      if (item.image) drawn.push_back(item.image);
+    for (const char* path : {"Player/HUD/Joystick", "Player/HUD/Joystick/Handle", "Player/HUD/Touchpad",
+                             "Player/HUD/SprintButton", "Player/HUD/ZoomButton"}) {
+      const bool isDrawn = std::find(drawn.begin(), drawn.end(), &run.Get<sd::Image>(path)) != drawn.end();
+      EXPECT_EQ(isDrawn, c.shown) << path;
+    }
+    const bool eyeDrawn = std::find(drawn.begin(), drawn.end(), &run.Get<sd::Image>("Player/HUD/ZoomButton/EyeIcon")) != drawn.end();
+    EXPECT_TRUE(eyeDrawn) << "the zoom's eye is no touch control";
+    for (Vec2 at : {kJoystickCentre, kTouchpadPoint, kSprintButtonCentre, kZoomButtonCentre})
+      EXPECT_EQ(ui.HitTest(at).target != nullptr, c.shown) << at.x << ", " << at.y;
+  }
 }
 
 }  // namespace

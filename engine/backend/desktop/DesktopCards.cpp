@@ -59,4 +59,12 @@ std::optional<int> DesktopCards::CardAt(Vec2 position) const {
   return std::nullopt;
 }
 
+std::optional<int> DesktopCards::FullScreenCard() const {
+  const Vec2 screen = engine_.module<UiModule>().screenSize();
+  const std::vector<CardPanel> panels = Panels();
+  for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+    if (it->card && it->rect.min == Vec2(0, 0) && it->rect.max == screen) return it->card;
+  return std::nullopt;
+}
+
 }  // namespace sd

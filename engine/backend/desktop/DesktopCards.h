@@ -3,7 +3,8 @@
 // banner as a strip, and each open card (interstitial, consent popup, debug window,
 // consent form, rating prompt) as a panel with a label, the newest on top. A click on a
 // card closes it: the input side asks CardAt where the click landed, then
-// Services::CloseCard.
+// Services::CloseCard. While a full-screen card (the interstitial) is open it takes every
+// key and click, and Escape closes it too.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class DesktopCards {
   std::vector<CardPanel> Panels() const;
   // The topmost card at `position` (pixels from the top left); nullopt over none.
   std::optional<int> CardAt(Vec2 position) const;
+  // The newest open card that covers the whole screen; nullopt when none does.
+  std::optional<int> FullScreenCard() const;
 
  private:
   Engine& engine_;

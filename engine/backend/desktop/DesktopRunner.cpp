@@ -99,6 +99,15 @@ void DesktopRunner::QueueLiveInput(const std::vector<InputEvent>& input) {
         continue;
       }
     }
+    // A full-screen advert takes every key, click and mouse motion, so that nobody walks
+    // blind behind it; Escape closes it. Releases and the pointer's place go through: no
+    // key stays held in the game, and the UI knows where the mouse is once it closes.
+    if (const std::optional<int> advert = ui_->cards().FullScreenCard()) {
+      if (e.kind == InputEvent::Kind::KeyDown && e.name == "Escape") services.CloseCard(*advert);
+      const bool passes = e.kind == InputEvent::Kind::KeyUp || e.kind == InputEvent::Kind::MouseUp ||
+                          e.kind == InputEvent::Kind::TouchUp || e.kind == InputEvent::Kind::Pointer;
+      if (!passes) continue;
+    }
     pending.push_back(e);
   }
 }

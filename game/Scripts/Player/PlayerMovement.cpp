@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UiModule.h"
 
 using namespace sd;
 
@@ -113,6 +114,8 @@ void PlayerMovement::OnDestroy() {
 }
 
 void PlayerMovement::Start() {
+  // Forced by a phone, the scene or a test component: the on-screen controls are this player's.
+  if (UseMobileInput) engine().module<sd::UiModule>().ForceTouchInput();
   DefaultYPos = HeadBobGo->localPosition().y;
   DefaultZRot_Euler = HeadBobGo->localEulerAngles().z;
   if (useFootsteps) {
