@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,54 @@ TEST(RectLayout, ScaleGrowsAnElementAndItsChildrenAboutThePivot) {
   ExpectRect(b.ui.RectOf(inner), {260, 160}, {1060, 560});
   ExpectRect(b.ui.RectOf(corner), {260, 540}, {280, 560});
   EXPECT_EQ(b.ui.PlacementOf(corner).scale, Vec2(2, 2));
+}
+
+// A scaled canvas is laid out for 1280 x 720 and scaled by a blend of the width's and the
+// height's ratios; pointers find its elements where they are drawn.
+TEST(CanvasScaling, ScalesTheLayoutTheLabelsAndTheHitsWithTheScreen) {
+  struct Case {
+    Vec2 screen;
+    float match;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1280, 720}, 0.5f, 1},       {{1920, 1080}, 0.5f, 1.5f}, {{3840, 2160}, 0.5f, 3},
+      {{800, 600}, 0.5f, 0.7217f},  // the root of 0.625 x 0.8333
+      {{800, 600}, 0, 0.625f},      {{800, 600}, 1, 0.8333f},   {{2560, 720}, 0.5f, 1.4142f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " match " + std::to_string(c.match));
+    Built b;
+    auto& scaler = b.canvas.AddComponent<CanvasScaler>();
+    scaler.matchWidthOrHeight = c.match;
+    b.ui.SetScreenSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    // A 100 x 50 button 20 units in from the bottom right corner, with a label.
+    GameObject& button = b.Element("Button", b.canvas, {1, 0}, {1, 0}, {1, 0}, {-20, 20}, {100, 50});
+    button.AddComponent<Image>();
+    GameObject& label = b.Element("Label", button, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    label.AddComponent<Text>().text = "OK";
+    const ScreenRect r = b.ui.RectOf(button);
+    const float s = c.scale;
+    EXPECT_NEAR(r.max.x, c.screen.x - 20 * s, 0.01f);
+    EXPECT_NEAR(r.max.y, c.screen.y - 20 * s, 0.01f);
+    EXPECT_NEAR(r.size().x, 100 * s, 0.01f);
+    EXPECT_NEAR(r.size().y, 50 * s, 0.01f);
+    EXPECT_NEAR(b.ui.PlacementOf(label).scale.x, s, 1e-3f);
+    std::vector<UiDrawItem> items;
+    b.ui.CollectDrawList(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[1].textScale, s, 1e-3f) << "the label's size scales too";
+    EXPECT_EQ(b.ui.HitTest(r.center()).target, &button);
+    EXPECT_EQ(b.ui.HitTest(r.min - Vec2(1, 1)).target, nullptr);
+  }
+}
+
+TEST(CanvasScaling, AnUnscaledCanvasIsInScreenPixels) {
+  Built b;
+  b.canvas.AddComponent<CanvasScaler>().setEnabled(false);
+  b.ui.SetScreenSize(1920, 1080);
+  GameObject& e = b.Element("E", b.canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50});
+  ExpectRect(b.ui.RectOf(e), {0, 1030}, {100, 1080});
 }
 
 TEST(RectLayout, ScreenSizeMustBePositive) {

@@ -18,6 +18,8 @@ TEST(UiLoadErrors, NameTheObjectTheFieldAndTheFault) {
       {"bad_anchor_order", {"object 'Canvas/Bar'", "anchorMin", "beyond anchorMax"}},
       {"bad_sprite_missing", {"object 'Canvas/Crosshair'", "field 'sprite'", "sprites/nowhere.png", "not found"}},
       {"bad_sprite_unreadable", {"object 'Canvas/Crosshair'", "field 'sprite'", "sprites/broken.png", "cannot read the image"}},
+      {"bad_canvas_match", {"object 'Canvas'", "CanvasScaler", "matchWidthOrHeight", "0 to 1, got 2"}},
+      {"bad_canvas_reference", {"object 'Canvas'", "CanvasScaler", "referenceResolution", "positive width and height, got [0"}},
       {"bad_slider_event", {"object 'Volume'", "field 'onValueChanged'", "PressRecorder.Record does not take a number"}},
   };
   for (const auto& c : cases) {

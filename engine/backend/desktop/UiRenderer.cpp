@@ -134,7 +134,8 @@ void UiRenderer::Render(int width, int height) {
       DrawQuad(TextureOf(item.image->sprite), item.visibleRect, item.uvMin, item.uvMax, item.color);
       continue;
     }
-    DrawLabel(item.text->text, item.text->fontSize, item.text->alignment, item.rect, item.color);
+    const int fontSize = static_cast<int>(std::round(static_cast<float>(item.text->fontSize) * item.textScale));
+    DrawLabel(item.text->text, fontSize, item.text->alignment, item.rect, item.color);
   }
   for (const CardPanel& panel : cards_.Panels()) {
     DrawQuad(white_, panel.rect, {0, 0}, {1, 1}, panel.color);

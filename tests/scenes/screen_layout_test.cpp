@@ -1,0 +1,117 @@
+// The game's menus and in-game screens laid out on the usual window sizes: the canvases
+// scale from 1280 x 720, so at every size each label is on the screen with room for a line
+// of its text, no two controls overlap, and the full-screen panels cover the whole window.
+#include <string>
+#include <vector>
+
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "tests/flowb/FlowFixture.h"
+
+namespace scenetest {
+namespace {
+
+struct View {
+  std::string name;
+  std::vector<std::string> show, hide;  // objects switched on and off before the layout is read
+};
+
+struct SceneViews {
+  std::string scene;
+  std::vector<View> views;
+  std::vector<std::string> fullScreenPanels;
+};
+
+const sd::Vec2 kScreens[] = {{800, 600}, {1280, 720}, {1920, 1080}, {3840, 2160}};
+
+bool Overlap(const sd::ScreenRect& a, const sd::ScreenRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsControl(const sd::GameObject& object) {
+  for (auto& c : object.components())
+    if (dynamic_cast<const sd::PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+bool IsBelow(const sd::GameObject* object, const sd::GameObject* ancestor) {
+  for (const sd::GameObject* o = object->parent(); o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+std::string Describe(const sd::ScreenRect& r) {
+  return "(" + std::to_string(r.min.x) + ", " + std::to_string(r.min.y) + ")-(" + std::to_string(r.max.x) + ", " +
+         std::to_string(r.max.y) + ")";
+}
+
+void CheckLayout(const sd::Engine& engine, sd::Vec2 screen) {
+  std::vector<sd::UiElement> elements;
+  sd::CollectElements(engine, screen, false, elements);
+  const float tolerance = 0.01f;
+  std::vector<const sd::UiElement*> controls;
+  for (const sd::UiElement& e : elements) {
+    if (e.text) {
+      const sd::ScreenRect& r = e.rect;
+      EXPECT_TRUE(r.min.x >= -tolerance && r.min.y >= -tolerance && r.max.x <= screen.x + tolerance &&
+                  r.max.y <= screen.y + tolerance)
+          << e.object->path() << " is cut by the window's edge: " << Describe(r);
+      EXPECT_GE(r.size().y + tolerance, static_cast<float>(e.text->fontSize) * e.textScale)
+          << e.object->path() << " has no room for a line of its text";
+    }
+    if (e.image && IsControl(*e.object)) controls.push_back(&e);
+  }
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const sd::UiElement &a = *controls[i], &b = *controls[j];
+      if (IsBelow(a.object, b.object) || IsBelow(b.object, a.object)) continue;  // a tile in its scroll view
+      EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.object->path() << " " << Describe(a.rect) << " overlaps "
+                                            << b.object->path() << " " << Describe(b.rect);
+    }
+}
+
+using ScreenLayoutTest = flowtest::FlowTest;
+
+TEST_F(ScreenLayoutTest, EveryViewFitsEveryWindowSize) {
+  const SceneViews scenes[] = {
+      {"Menu",
+       {{"main menu", {}, {}},
+        {"how to play", {"Canvas_Menu/HowToPlay"}, {"Canvas_Menu/MainMenu"}},
+        {"more games", {"CrossPromotionManager/Canvas_CrossPromotion/CrossPromotionWindow"}, {}}},
+       {"Canvas_Menu/Background", "FadeManager/FadeNoir"}},
+      {"Game",
+       {{"playing", {}, {}},
+        {"paused", {"Canvas_Pause/PauseMenu"}, {}},
+        {"debug menu", {"Canvas_Debug/DebugMenu"}, {}},
+        {"end screen", {"Canvas_EndGame"}, {"Player/HUD"}}},
+       {"Canvas_Pause/PauseMenu", "Canvas_EndGame/Background", "FadeManager/FadeNoir"}},
+  };
+  for (const SceneViews& s : scenes) {
+    Start(Settings(s.scene, flowtest::kGame));
+    Frames(3);
+    sd::UiModule& ui = engine().module<sd::UiModule>();
+    for (const View& view : s.views) {
+      for (const std::string& path : view.show) Object(path).SetActive(true);
+      for (const std::string& path : view.hide) Object(path).SetActive(false);
+      for (sd::Vec2 screen : kScreens) {
+        SCOPED_TRACE(s.scene + ", " + view.name + ", " + std::to_string(static_cast<int>(screen.x)) + "x" +
+                     std::to_string(static_cast<int>(screen.y)));
+        ui.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        CheckLayout(engine(), screen);
+        for (const std::string& panel : s.fullScreenPanels) {
+          const sd::ScreenRect r = ui.RectOf(Object(panel));
+          EXPECT_NEAR(r.min.x, 0, 0.01f) << panel;
+          EXPECT_NEAR(r.min.y, 0, 0.01f) << panel;
+          EXPECT_NEAR(r.max.x, screen.x, 0.01f) << panel;
+          EXPECT_NEAR(r.max.y, screen.y, 0.01f) << panel;
+        }
+      }
+      for (const std::string& path : view.show) Object(path).SetActive(false);
+      for (const std::string& path : view.hide) Object(path).SetActive(true);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scenetest
