@@ -109,7 +109,7 @@ void CollectElements(const Engine& engine, Vec2 screen, bool touchInput, std::ve
       roots.push_back(canvas);
   });
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  VisitContext v{screen, touchInput, out};
+  VisitContext v{screen, touchInput, out, 1};
   for (Canvas* canvas : roots) {
     const Frame root = RootFrame(canvas->gameObject(), screen);
     v.textScale = root.scale.x;
