@@ -1,25 +1,23 @@
 // The game's menus and in-game screens laid out on the usual window sizes: the canvases
 // scale from 1280 x 720, so at every size each label is on the screen with room for a line
 // of its text, no two controls overlap, and the full-screen panels cover the whole window.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "game/Scripts/Managers/CrossPromotionManager.h"
 #include "tests/flowb/FlowFixture.h"
 
 namespace scenetest {
 namespace {
 
+// A view of a scene: how the game gets there, and the panels that must cover the window in it.
 struct View {
-  std::string name;
-  std::vector<std::string> show, hide;  // objects switched on and off before the layout is read
-};
-
-struct SceneViews {
-  std::string scene;
-  std::vector<View> views;
+  std::string scene, name;
+  std::function<void(testsupport::SceneRun&)> open;
   std::vector<std::string> fullScreenPanels;
 };
 
@@ -74,41 +72,44 @@ void CheckLayout(const sd::Engine& engine, sd::Vec2 screen) {
 using ScreenLayoutTest = flowtest::FlowTest;
 
 TEST_F(ScreenLayoutTest, EveryViewFitsEveryWindowSize) {
-  const SceneViews scenes[] = {
-      {"Menu",
-       {{"main menu", {}, {}},
-        {"how to play", {"Canvas_Menu/HowToPlay"}, {"Canvas_Menu/MainMenu"}},
-        {"more games", {"CrossPromotionManager/Canvas_CrossPromotion/CrossPromotionWindow"}, {}}},
-       {"Canvas_Menu/Background", "FadeManager/FadeNoir"}},
-      {"Game",
-       {{"playing", {}, {}},
-        {"paused", {"Canvas_Pause/PauseMenu"}, {}},
-        {"debug menu", {"Canvas_Debug/DebugMenu"}, {}},
-        {"end screen", {"Canvas_EndGame"}, {"Player/HUD"}}},
-       {"Canvas_Pause/PauseMenu", "Canvas_EndGame/Background", "FadeManager/FadeNoir"}},
+  auto none = [](testsupport::SceneRun&) {};
+  const View views[] = {
+      {"Menu", "main menu", none, {"Canvas_Menu/Background", "FadeManager/FadeNoir"}},
+      {"Menu", "how to play", [](testsupport::SceneRun& run) { run.Tap("Canvas_Menu/MainMenu/Button_HowToPlay"); },
+       {"Canvas_Menu/Background"}},
+      {"Menu", "more games", [](testsupport::SceneRun&) { CrossPromotionManager::instance->OnClickButton_OpenCrossPromotionWindow(); },
+       {"Canvas_Menu/Background"}},
+      {"Game", "playing", none, {"FadeManager/FadeNoir"}},
+      {"Game", "paused", [](testsupport::SceneRun& run) { run.Object("Canvas_Pause/PauseMenu").SetActive(true); },
+       {"Canvas_Pause/PauseMenu"}},
+      {"Game", "debug menu", [](testsupport::SceneRun& run) { run.Object("Canvas_Debug/DebugMenu").SetActive(true); }, {}},
+      {"Game", "end screen",
+       [](testsupport::SceneRun& run) {
+         run.Object("Player/HUD").SetActive(false);
+         run.Object("Canvas_EndGame").SetActive(true);
+         run.Object("Canvas_EndGame/EndGame_Buttons").SetActive(true);
+         CrossPromotionManager::instance->SetButtonMoreGames_EndGame_IsShowing(true);
+       },
+       {"Canvas_EndGame/Background"}},
   };
-  for (const SceneViews& s : scenes) {
-    Start(Settings(s.scene, flowtest::kGame));
+  for (const View& view : views) {
+    Start(Settings(view.scene, flowtest::kGame));
     Frames(3);
+    view.open(*this);
+    Frames(30);  // tweens in and settles
     sd::UiModule& ui = engine().module<sd::UiModule>();
-    for (const View& view : s.views) {
-      for (const std::string& path : view.show) Object(path).SetActive(true);
-      for (const std::string& path : view.hide) Object(path).SetActive(false);
-      for (sd::Vec2 screen : kScreens) {
-        SCOPED_TRACE(s.scene + ", " + view.name + ", " + std::to_string(static_cast<int>(screen.x)) + "x" +
-                     std::to_string(static_cast<int>(screen.y)));
-        ui.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        CheckLayout(engine(), screen);
-        for (const std::string& panel : s.fullScreenPanels) {
-          const sd::ScreenRect r = ui.RectOf(Object(panel));
-          EXPECT_NEAR(r.min.x, 0, 0.01f) << panel;
-          EXPECT_NEAR(r.min.y, 0, 0.01f) << panel;
-          EXPECT_NEAR(r.max.x, screen.x, 0.01f) << panel;
-          EXPECT_NEAR(r.max.y, screen.y, 0.01f) << panel;
-        }
+    for (sd::Vec2 screen : kScreens) {
+      SCOPED_TRACE(view.scene + ", " + view.name + ", " + std::to_string(static_cast<int>(screen.x)) + "x" +
+                   std::to_string(static_cast<int>(screen.y)));
+      ui.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      CheckLayout(engine(), screen);
+      for (const std::string& panel : view.fullScreenPanels) {
+        const sd::ScreenRect r = ui.RectOf(Object(panel));
+        EXPECT_NEAR(r.min.x, 0, 0.01f) << panel;
+        EXPECT_NEAR(r.min.y, 0, 0.01f) << panel;
+        EXPECT_NEAR(r.max.x, screen.x, 0.01f) << panel;
+        EXPECT_NEAR(r.max.y, screen.y, 0.01f) << panel;
       }
-      for (const std::string& path : view.show) Object(path).SetActive(false);
-      for (const std::string& path : view.hide) Object(path).SetActive(true);
     }
   }
 }
