@@ -287,8 +287,11 @@ TEST(PlayerZoom, TheRightMouseButtonZoomsOnlyInTheEditor) {
   }
 }
 
-TEST(PlayerZoom, TheOnScreenButtonZooms) {
-  PlayerRun run = FreePlayer();
+// A touch control: it takes taps only while touch input is on.
+TEST(PlayerZoom, TheOnScreenButtonZoomsWithTouchInput) {
+  RunOptions options;
+  options.phone = true;
+  PlayerRun run = FreePlayer(options);
   run.engine().pendingInput().push_back({sd::InputEvent::Kind::Tap, "Player/HUD/ZoomButton"});
   run.Frames(1);
   EXPECT_TRUE(run.Get<ZoomManager>("Player/ZoomManager").GetIsZoomedIn());
