@@ -2,7 +2,7 @@
 """Writes the placeholder sounds of the level's objects to game/assets/sounds/level/.
 
 The door buttons' press, the ladders' climb and the caves' looping drips and hum, as 8-bit mono WAV, built with the
-helpers of make_flow_assets.py. The output is the same on every run.
+helpers of make_music_and_ui_assets.py. The output is the same on every run.
 Standard library only.
 """
 import math
@@ -10,14 +10,14 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-import make_flow_assets as flow  # noqa: E402
+import make_music_and_ui_assets as music_and_ui  # noqa: E402
 
-SOUNDS = os.path.join(flow.ROOT, "sounds", "level")
+SOUNDS = os.path.join(music_and_ui.ROOT, "sounds", "level")
 
 
 def climb(rate, seconds, rungs, seed):
     """Hands and feet on metal rungs: a short ringing knock per rung, evenly spaced."""
-    noise = flow.Noise(seed)
+    noise = music_and_ui.Noise(seed)
     out = []
     for i in range(int(rate * seconds)):
         t = i / rate
@@ -48,12 +48,12 @@ def hum(rate, seconds, freqs, volume=0.3):
 
 def write_sounds():
     os.makedirs(SOUNDS, exist_ok=True)
-    flow.SOUNDS = SOUNDS
-    flow.write_wav("button_press.wav", 11025, flow.tone(11025, 0.12, [700, 350], 0.6))
+    music_and_ui.SOUNDS = SOUNDS
+    music_and_ui.write_wav("button_press.wav", 11025, music_and_ui.tone(11025, 0.12, [700, 350], 0.6))
     # As long as the climb itself, which is 1.3 s.
-    flow.write_wav("ladder_climb.wav", 8000, climb(8000, 1.3, 5, 11))
-    flow.write_wav("water_drip.wav", 11025, drips(11025, 3, [0.3, 1.4, 2.2]))
-    flow.write_wav("hum.wav", 8000, hum(8000, 2, [55, 110, 165]))
+    music_and_ui.write_wav("ladder_climb.wav", 8000, climb(8000, 1.3, 5, 11))
+    music_and_ui.write_wav("water_drip.wav", 11025, drips(11025, 3, [0.3, 1.4, 2.2]))
+    music_and_ui.write_wav("hum.wav", 8000, hum(8000, 2, [55, 110, 165]))
 
 
 if __name__ == "__main__":

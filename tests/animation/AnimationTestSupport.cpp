@@ -1,7 +1,5 @@
 #include "AnimationTestSupport.h"
 
-#include "engine/backend/EngineModules.h"
-
 namespace sd::test {
 
 void TestCanvasGroup::Reflect(TypeBuilder<TestCanvasGroup>& t) { t.field("alpha", &TestCanvasGroup::alpha); }
@@ -27,9 +25,7 @@ EngineConfig Config(std::string contentDir) {
 }
 }  // namespace
 
-AnimationTest::AnimationTest(std::string contentDir) : engine_(Config(std::move(contentDir)), EngineModules()) {
-  engine_.trace().SetOutput(&trace_);
-}
+AnimationTest::AnimationTest(std::string contentDir) : engine_(StartEngine(Config(std::move(contentDir)))) {}
 
 Animator& AnimationTest::AnimatedObject(const std::string& name, const std::string& asset) {
   GameObject& object = engine_.CreateObject(name);
@@ -38,12 +34,6 @@ Animator& AnimationTest::AnimatedObject(const std::string& name, const std::stri
   return animator;
 }
 
-int AnimationTest::LogLines(const char* level) const {
-  std::istringstream lines(trace_.str());
-  const std::string wanted = std::string("\"event\":\"log\",\"level\":\"") + level + "\"";
-  int count = 0;
-  for (std::string line; std::getline(lines, line);) count += line.find(wanted) != std::string::npos;
-  return count;
-}
+int AnimationTest::LogLines(const char* level) const { return static_cast<int>(Events("log", {{"level", level}}).size()); }
 
 }  // namespace sd::test

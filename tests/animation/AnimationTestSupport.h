@@ -3,12 +3,12 @@
 // stand-in for the UI's canvas group that exposes an animated "alpha".
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/animation/AnimatedFloats.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
@@ -21,20 +21,19 @@ class TestCanvasGroup : public Component, public AnimatedFloats {
   bool SetAnimatedFloat(std::string_view name, float value) override;
 };
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public testsupport::RunTest {
  protected:
   explicit AnimationTest(std::string contentDir = SIXDOORS_SOURCE_CONTENT_DIR);
 
   void Step(int frames, double delta = 0.125) {
-    for (int i = 0; i < frames; ++i) engine_.Frame(delta);
+    Frames(frames, delta);
   }
   // An object with an animator playing the game's asset `asset` ("animation/door.json").
   Animator& AnimatedObject(const std::string& name, const std::string& asset);
   // How many log lines of that level the run has written.
   int LogLines(const char* level) const;
 
-  std::ostringstream trace_;
-  Engine engine_;
+  Engine& engine_;
 };
 
 inline std::string Fixture(const std::string& relative) { return std::string(SIXDOORS_TEST_FIXTURES) + "/animation/" + relative; }

@@ -107,8 +107,8 @@ TEST_F(AnimationTest, UnknownParameterIsWarnedOnceAndIgnored) {
   EXPECT_EQ(LogLines("warning"), 3);
   Step(4);
   EXPECT_EQ(door.stateName(), "Closed");
-  EXPECT_NE(trace_.str().find("parameter \\\"isOpne\\\" does not exist in animation/door.json"), std::string::npos)
-      << trace_.str();
+  EXPECT_NE(TraceText().find("parameter \\\"isOpne\\\" does not exist in animation/door.json"), std::string::npos)
+      << TraceText();
   EXPECT_EQ(engine_.errorCount(), 0);
 }
 

@@ -64,9 +64,9 @@ TEST_F(TweenAnimationTest, WithoutAutoplayWaitsForTheRestartOperation) {
 TEST_F(TweenAnimationTest, FadeWithoutAnAlphaIsAnErrorNamingTheComponent) {
   Step(1);
   EXPECT_EQ(engine_.errorCount(), 1);
-  EXPECT_NE(trace_.str().find("TweenAnimation: no component of \\\"Label\\\" has an animated float \\\"alpha\\\""),
+  EXPECT_NE(TraceText().find("TweenAnimation: no component of \\\"Label\\\" has an animated float \\\"alpha\\\""),
             std::string::npos)
-      << trace_.str();
+      << TraceText();
   Step(4);
   EXPECT_EQ(engine_.errorCount(), 1);
 }

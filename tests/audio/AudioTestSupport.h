@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
-inline constexpr double kStep = 1.0 / 60.0;
+using testsupport::kStep;
 
 inline std::string AudioFixtures() { return std::string(SIXDOORS_TEST_FIXTURES) + "/audio"; }
 
@@ -22,9 +22,9 @@ inline EngineConfig AudioFixtureConfig() {
   return config;
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public testsupport::RunTest {
  protected:
-  Engine engine{AudioFixtureConfig(), EngineModules()};
+  Engine& engine = StartEngine(AudioFixtureConfig());
   AudioSystem& audio = engine.module<AudioSystem>();
 
   Ref<AudioClip> Clip(const std::string& file) {
@@ -38,9 +38,7 @@ class AudioTest : public ::testing::Test {
     source.setClip(clip);
     return source;
   }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) engine.Frame(kStep);
-  }
+  void Run(int frames) { Frames(frames); }
 };
 
 }  // namespace sd::test

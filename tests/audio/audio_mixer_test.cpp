@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameMixer, HasTheTwoReverbSnapshotsAndTheExposedMasterVolume) {
   EngineConfig config;
   config.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
-  Engine engine(config, EngineModules());
+  testsupport::SceneRun run;
+  Engine& engine = run.StartEngine(config);
   Ref<AudioMixer> mixer = engine.module<AudioSystem>().LoadMixer(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/audio/MainMixer.json",
                                                             "audio/MainMixer.json");
   const AudioMixerSnapshot* low = mixer->FindSnapshot("LowReverb");

@@ -26,8 +26,7 @@ TEST_F(AudioTest, AListOfClipsLoadsInOrder) {
 }
 
 TEST_F(AudioTest, ASceneSourcePlaysOnAwakeThroughItsGroupWithFieldsHeldInRange) {
-  std::ostringstream trace;
-  engine.trace().SetOutput(&trace);
+  Mark();  // the trace from here on
   engine.LoadSceneNow("Speakers");
 
   auto* radio = engine.Find("Radio")->GetComponent<AudioSource>();
@@ -39,7 +38,7 @@ TEST_F(AudioTest, ASceneSourcePlaysOnAwakeThroughItsGroupWithFieldsHeldInRange) 
   EXPECT_FALSE(engine.Find("Silent")->GetComponent<AudioSource>()->isPlaying());
   EXPECT_EQ(engine.Find("EndMusic")->GetComponent<VolumetricAudioSource>()->volumes.size(), 1u);
 
-  const std::string lines = trace.str();
+  const std::string lines = TraceText();
   EXPECT_NE(lines.find(R"("event":"sound","action":"play","source":"Radio","clip":"sounds/tone_half_second.wav")"),
             std::string::npos)
       << lines;

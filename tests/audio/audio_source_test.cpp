@@ -122,15 +122,14 @@ TEST_F(AudioTest, ADestroyedSourceLeavesTheModule) {
 }
 
 TEST_F(AudioTest, PlaysOneShotsAndStopsReachTheTrace) {
-  std::ostringstream trace;
-  engine.trace().SetOutput(&trace);
+  Mark();  // the trace from here on
   GameObject& player = engine.CreateObject("Player");
   auto& source = engine.CreateObject("Feet", &player).AddComponent<AudioSource>();
   source.setClip(Clip("tone_half_second.wav"));
   source.Play();
   source.PlayOneShot(Clip("click.wav"), 0.5f);
   source.Stop();
-  EXPECT_EQ(trace.str(),
+  EXPECT_EQ(TraceText(),
             R"({"frame":0,"t":0,"rt":0,"event":"sound","action":"play","source":"Player/Feet","clip":"sounds/tone_half_second.wav"})"
             "\n"
             R"({"frame":0,"t":0,"rt":0,"event":"sound","action":"oneshot","source":"Player/Feet","clip":"sounds/click.wav"})"

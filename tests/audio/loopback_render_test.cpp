@@ -140,15 +140,14 @@ TEST_F(LoopbackTest, TheHighReverbSnapshotLeavesALongerTailThanTheLow) {
 }
 
 TEST_F(AudioTest, TheDefaultDeviceRunsWithoutSoundHardwareAfterOneWarning) {
-  std::ostringstream trace;
-  engine.trace().SetOutput(&trace);
+  Mark();  // the trace from here on
   OpenALOutput& output = audio.SetOutput(OpenALOutput::OpenDefault());
   AudioSource& source = Source("Radio", Clip("tone_half_second.wav"));
   source.Play();
   Run(31);
   EXPECT_FALSE(source.isPlaying());
   if (output.audible()) GTEST_SKIP() << "this machine has a sound device: " << output.deviceName();
-  const std::string lines = trace.str();
+  const std::string lines = TraceText();
   const auto first = lines.find("no sound device could be opened");
   ASSERT_NE(first, std::string::npos) << lines;
   EXPECT_EQ(lines.find("no sound device", first + 1), std::string::npos) << lines;

@@ -14,8 +14,7 @@ namespace {
 
 TEST_F(AudioTest, WithoutASoundDeviceTheNullDriverTakesTheSound) {
   const bool realDevice = OpenALOutput::ChooseDriver();
-  std::ostringstream trace;
-  engine.trace().SetOutput(&trace);
+  Mark();  // the trace from here on
   OpenALOutput& output = audio.SetOutput(OpenALOutput::OpenDefault());
   if (realDevice) GTEST_SKIP() << "this machine has a sound device: " << output.deviceName();
   EXPECT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null");
@@ -26,7 +25,7 @@ TEST_F(AudioTest, WithoutASoundDeviceTheNullDriverTakesTheSound) {
   source.Play();
   Run(31);
   EXPECT_FALSE(source.isPlaying());
-  EXPECT_EQ(trace.str().find("\"log\""), std::string::npos) << trace.str();
+  EXPECT_EQ(TraceText().find("\"log\""), std::string::npos) << TraceText();
   // The answer holds for the process.
   EXPECT_FALSE(OpenALOutput::ChooseDriver());
 }

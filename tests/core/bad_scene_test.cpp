@@ -78,16 +78,16 @@ TEST_P(BadSceneTest, LoadsNothingAndSaysWhatIsWrong) {
   const fs::path file = dir / "Bad.json";
   std::ofstream(file) << GetParam().text;
 
-  engine->LoadSceneNow("Order");
-  const size_t objectsBefore = engine->roots().size();
+  engine().LoadSceneNow("Order");
+  const size_t objectsBefore = engine().roots().size();
   try {
-    engine->LoadSceneNow(file.string());
+    engine().LoadSceneNow(file.string());
     FAIL() << "the file loaded";
   } catch (const sd::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
   }
-  EXPECT_EQ(engine->activeSceneName(), "Order") << "the scene before stays";
-  EXPECT_EQ(engine->roots().size(), objectsBefore);
+  EXPECT_EQ(engine().activeSceneName(), "Order") << "the scene before stays";
+  EXPECT_EQ(engine().roots().size(), objectsBefore);
   fs::remove_all(dir);
 }
 

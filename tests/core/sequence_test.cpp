@@ -24,15 +24,15 @@ class SequenceTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    engine->LoadSceneNow("Order");
-    owner = engine->Find("B")->GetComponent<Probe>();
+    engine().LoadSceneNow("Order");
+    owner = engine().Find("B")->GetComponent<Probe>();
   }
   Probe* owner = nullptr;
 };
 
 TEST_F(SequenceTest, AtTimeScaleZeroScaledWaitsHoldWhileRealAndFrameWaitsGoOn) {
   int scaled = 0, real = 0, frames = 0;
-  engine->SetTimeScale(0);
+  engine().SetTimeScale(0);
   sd::SequenceHandle h = owner->StartSequence(Waits(&scaled, &real, &frames));
   Frames(1, kStep);
   EXPECT_EQ(frames, 1);
@@ -41,7 +41,7 @@ TEST_F(SequenceTest, AtTimeScaleZeroScaledWaitsHoldWhileRealAndFrameWaitsGoOn) {
   Frames(20, kStep);
   EXPECT_EQ(scaled, 0) << "no game time passed";
   EXPECT_TRUE(h.running());
-  engine->SetTimeScale(1);
+  engine().SetTimeScale(1);
   Frames(2, kStep);
   EXPECT_EQ(scaled, 0);
   Frames(1, kStep);
@@ -100,7 +100,7 @@ TEST_F(SequenceTest, ASequenceEndsWithItsObject) {
   sd::SequenceHandle h = owner->StartSequence(Forever(&ticks));
   Frames(3);
   EXPECT_EQ(ticks, 3);
-  engine->Destroy(owner->gameObject());
+  engine().Destroy(owner->gameObject());
   Frames(1);
   EXPECT_FALSE(h.running());
   const int atDestroy = ticks;
@@ -136,8 +136,8 @@ TEST_F(SequenceTest, AThrowingStepEndsItsSequenceWithAnErrorLine) {
   EXPECT_EQ(before, 1);
   EXPECT_EQ(after, 0) << "the outer sequence ends too";
   EXPECT_FALSE(h.running());
-  EXPECT_EQ(engine->errorCount(), 1);
-  EXPECT_NE(trace.str().find(R"("text":"Probe: step failed","context":"B")"), std::string::npos);
+  EXPECT_EQ(engine().errorCount(), 1);
+  EXPECT_NE(TraceText().find(R"("text":"Probe: step failed","context":"B")"), std::string::npos);
 }
 
 TEST_F(SequenceTest, WaitUntilResumesInTheFrameItsConditionHolds) {
@@ -158,10 +158,10 @@ TEST_F(SequenceTest, WaitUntilResumesInTheFrameItsConditionHolds) {
 TEST_F(SequenceTest, ADelayedCallRunsOnScaledTime) {
   Journal().clear();
   owner->Invoke("Ping", 0.5f);
-  engine->SetTimeScale(0);
+  engine().SetTimeScale(0);
   Frames(10, kStep);
   EXPECT_TRUE(JournalWith("Ping").empty());
-  engine->SetTimeScale(1);
+  engine().SetTimeScale(1);
   Frames(4, kStep);
   EXPECT_TRUE(JournalWith("Ping").empty());
   Frames(1, kStep);

@@ -1,9 +1,8 @@
 // The scene fields of the light and the atmosphere refuse values the renderer cannot use.
 #include <gtest/gtest.h>
 
-#include "engine/backend/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/SceneRun.h"
 
 namespace desktoptest {
 namespace {
@@ -21,7 +20,8 @@ TEST(LightingFields, BadValuesFailTheLoadNamingTheField) {
     SCOPED_TRACE(c.scene);
     sd::EngineConfig config;
     config.contentDir = kContent;
-    sd::Engine engine(config, sd::EngineModules());
+    testsupport::SceneRun run;
+    sd::Engine& engine = run.StartEngine(config);
     try {
       engine.LoadSceneNow(c.scene);
       ADD_FAILURE() << "the scene loaded";

@@ -1,24 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
-
-#include "engine/backend/EngineModules.h"
 #include "engine/device/Device.h"
 #include "engine/device/Network.h"
 #include "engine/device/SystemMemory.h"
+#include "tests/support/SceneRun.h"
 
 namespace {
 
-class DeviceTest : public ::testing::Test {
- protected:
-  void Start(sd::EngineConfig config) {
-    engine = std::make_unique<sd::Engine>(std::move(config), sd::EngineModules());
-    engine->trace().SetOutput(&trace);
-  }
-  std::ostringstream trace;
-  std::unique_ptr<sd::Engine> engine;
-};
+using DeviceTest = testsupport::RunTest;
 
 TEST(SystemMemory, ReadsMemTotalFromMeminfo) {
   struct Case {
@@ -41,21 +28,21 @@ TEST(SystemMemory, ReadsMemTotalFromMeminfo) {
 TEST_F(DeviceTest, MemoryComesFromTheConfigurationElseTheSystem) {
   sd::EngineConfig config;
   config.deviceMemoryMb = 3099;
-  Start(config);
+  StartEngine(config);
   EXPECT_EQ(sd::Device::memoryMb(), 3099);
-  engine.reset();
-  Start({});
+  Stop();
+  StartEngine({});
   EXPECT_EQ(sd::Device::memoryMb(), sd::SystemMemoryMb().value_or(-1));
 }
 
 TEST_F(DeviceTest, LanguageAndReachabilityComeFromTheConfiguration) {
-  Start({});
+  StartEngine({});
   EXPECT_EQ(sd::Device::reachability(), sd::NetworkReachability::Local);
-  engine.reset();
+  Stop();
   sd::EngineConfig config;
   config.deviceLanguage = "fr_CA";
   config.network = sd::NetworkReachability::Carrier;
-  Start(config);
+  StartEngine(config);
   EXPECT_EQ(sd::Device::language(), "French");
   EXPECT_EQ(sd::Device::reachability(), sd::NetworkReachability::Carrier);
 }
@@ -72,7 +59,7 @@ TEST(NetworkReachability, ParsesTheCommandLineNames) {
 TEST_F(DeviceTest, QualityLevelsHaveTheProjectsNamesAndStartAtTheHighest) {
   sd::EngineConfig config;
   config.project.qualityLevels = {"Fast", "Balanced", "Pretty"};
-  Start(config);
+  StartEngine(config);
   EXPECT_EQ(sd::QualitySettings::names(), (std::vector<std::string>{"Fast", "Balanced", "Pretty"}));
   EXPECT_EQ(sd::QualitySettings::count(), 3);
   EXPECT_EQ(sd::QualitySettings::level(), 2);
@@ -81,14 +68,14 @@ TEST_F(DeviceTest, QualityLevelsHaveTheProjectsNamesAndStartAtTheHighest) {
 }
 
 TEST_F(DeviceTest, AQualityIndexOutsideTheLevelsIsRefused) {
-  Start({});
+  StartEngine({});
   sd::QualitySettings::SetLevel(1);
   for (int index : {-1, -2, 3, 100}) {
     EXPECT_FALSE(sd::QualitySettings::SetLevel(index)) << index;
     EXPECT_EQ(sd::QualitySettings::level(), 1) << index;
   }
-  EXPECT_NE(trace.str().find(R"("level":"warning","text":"quality: no level -2; the level stays 1")"), std::string::npos)
-      << trace.str();
+  EXPECT_NE(TraceText().find(R"("level":"warning","text":"quality: no level -2; the level stays 1")"), std::string::npos)
+      << TraceText();
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <memory>
-#include <sstream>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/device/Device.h"
 #include "engine/device/UrlOpener.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SceneRun.h"
 
 namespace {
 
@@ -44,7 +41,7 @@ TEST(OpenableAddress, IsAWebAddressWithoutControlCharacters) {
   for (const Case& c : cases) EXPECT_EQ(sd::IsOpenableAddress(c.address), c.openable) << c.address;
 }
 
-class OpenUrlTest : public ::testing::Test {
+class OpenUrlTest : public testsupport::RunTest {
  protected:
   // An opener that writes down how many arguments it got and the first one.
   std::string FakeOpener() {
@@ -57,8 +54,7 @@ class OpenUrlTest : public ::testing::Test {
   void Start(std::string opener) {
     sd::EngineConfig config;
     config.urlOpener = std::move(opener);
-    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
-    engine->trace().SetOutput(&trace);
+    StartEngine(config);
   }
   // Waits for the opener the engine started.
   static void WaitForOpener() {
@@ -68,8 +64,6 @@ class OpenUrlTest : public ::testing::Test {
   }
 
   testsupport::TempFolder folder;
-  std::ostringstream trace;
-  std::unique_ptr<sd::Engine> engine;
 };
 
 TEST_F(OpenUrlTest, AnAddressIsOneArgumentAndRunsNoShellCommand) {
@@ -92,15 +86,15 @@ TEST_F(OpenUrlTest, AnAddressIsOneArgumentAndRunsNoShellCommand) {
   }
   EXPECT_EQ(testsupport::ReadText(Log()), expected);
   EXPECT_FALSE(std::filesystem::exists(marker));
-  EXPECT_EQ(engine->errorCount(), 0);
+  EXPECT_EQ(engine().errorCount(), 0);
 }
 
 TEST_F(OpenUrlTest, EveryOpeningIsTracedAndWithoutAnOpenerNothingRuns) {
   Start("");
   sd::Device::OpenUrl("https://example.com/privacy");
-  EXPECT_NE(trace.str().find(R"("event":"service","service":"url","call":"open","url":"https://example.com/privacy"})"),
+  EXPECT_NE(TraceText().find(R"("event":"service","service":"url","call":"open","url":"https://example.com/privacy"})"),
             std::string::npos)
-      << trace.str();
+      << TraceText();
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
 }
 
@@ -108,10 +102,10 @@ TEST_F(OpenUrlTest, ANonWebAddressIsTracedRefusedAndNotHandedOn) {
   Start(FakeOpener());
   for (const std::string address : {"--version", "file:///etc/passwd", "javascript:alert(1)"}) {
     sd::Device::OpenUrl(address);
-    EXPECT_NE(trace.str().find(R"("url":")" + address + R"("})"), std::string::npos) << trace.str();
-    EXPECT_NE(trace.str().find(R"(device: not an address to open: \")" + address + R"(\" (only http and https)"),
+    EXPECT_NE(TraceText().find(R"("url":")" + address + R"("})"), std::string::npos) << TraceText();
+    EXPECT_NE(TraceText().find(R"(device: not an address to open: \")" + address + R"(\" (only http and https)"),
               std::string::npos)
-        << trace.str();
+        << TraceText();
   }
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child was started";
   EXPECT_FALSE(std::filesystem::exists(Log())) << "the opener never ran";
@@ -120,8 +114,8 @@ TEST_F(OpenUrlTest, ANonWebAddressIsTracedRefusedAndNotHandedOn) {
 TEST_F(OpenUrlTest, AMissingOpenerIsAWarning) {
   Start(folder / "no-such-opener");
   sd::Device::OpenUrl("https://example.com/");
-  EXPECT_NE(trace.str().find("device: cannot start " + (folder / "no-such-opener")), std::string::npos) << trace.str();
-  EXPECT_EQ(engine->errorCount(), 0);
+  EXPECT_NE(TraceText().find("device: cannot start " + (folder / "no-such-opener")), std::string::npos) << TraceText();
+  EXPECT_EQ(engine().errorCount(), 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
@@ -19,7 +19,7 @@ inline EngineConfig InputTestConfig(std::string contentDir = SIXDOORS_SOURCE_CON
 class InputTestEngine {
  public:
   explicit InputTestEngine(EngineConfig config = InputTestConfig())
-      : engine(std::move(config), EngineModules()), input(engine.module<InputModule>()) {}
+      : engine(run.StartEngine(std::move(config))), input(engine.module<InputModule>()) {}
 
   void Push(InputEvent::Kind kind, std::string name, Vec2 value = {0, 0}) {
     engine.pendingInput().push_back({kind, std::move(name), value, 0});
@@ -28,7 +28,8 @@ class InputTestEngine {
   void KeyUp(std::string key) { Push(InputEvent::Kind::KeyUp, std::move(key)); }
   void Frame() { engine.Frame(1.0 / 60.0); }
 
-  Engine engine;
+  testsupport::SceneRun run;
+  Engine& engine;
   InputModule& input;
 };
 

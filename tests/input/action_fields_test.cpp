@@ -124,7 +124,8 @@ TEST(ActionFields, BadValuesAreLoadErrorsNamingTheField) {
 }
 
 TEST(ActionFields, ActionFieldsNeedTheInputModule) {
-  Engine engine(test::InputTestConfig(kContent));
+  testsupport::SceneRun run;
+  Engine& engine = run.StartEngine(test::InputTestConfig(kContent), {});  // no modules
   SceneWithFields scene(R"("Sprint": {"asset": "input/Actions.json", "action": "InGame/Sprint"})");
   try {
     engine.LoadSceneNow(scene.path());

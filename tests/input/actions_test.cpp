@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,8 +160,6 @@ TEST_F(Actions, HandlersMayRemoveAndAddHandlersWhileFiring) {
 
 TEST_F(Actions, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   inGame.Enable();
-  std::ostringstream trace;
-  t.engine.trace().SetOutput(&trace);
   int ran = 0;
   sprint.started.Add([](const InputActionContext&) { throw std::runtime_error("handler broke"); });
   sprint.started.Add([&](const InputActionContext&) { ++ran; });
@@ -170,7 +167,7 @@ TEST_F(Actions, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   t.Frame();
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(t.engine.errorCount(), 1);
-  EXPECT_NE(trace.str().find("handler broke"), std::string::npos);
+  EXPECT_NE(t.run.TraceText().find("handler broke"), std::string::npos);
 }
 
 TEST_F(Actions, TheAssetIsLoadedOnceAndShared) {

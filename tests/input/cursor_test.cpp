@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "engine/input/Cursor.h"
 #include "tests/input/InputTestEngine.h"
@@ -22,13 +21,11 @@ TEST(Cursor, StartsFreeAndShownAndKeepsWhatCodeSets) {
 
 TEST(Cursor, EachChangeIsTracedOnce) {
   test::InputTestEngine t;
-  std::ostringstream trace;
-  t.engine.trace().SetOutput(&trace);
   Cursor::SetLockState(CursorLockMode::Confined);
   Cursor::SetLockState(CursorLockMode::Confined);
   Cursor::SetVisible(true);  // already shown
   Cursor::SetVisible(false);
-  const std::string lines = trace.str();
+  const std::string lines = t.run.TraceText();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
   EXPECT_NE(lines.find("\"event\":\"cursor\",\"lock\":\"Confined\",\"visible\":true"), std::string::npos) << lines;
   EXPECT_NE(lines.find("\"lock\":\"Confined\",\"visible\":false"), std::string::npos) << lines;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -67,11 +66,9 @@ TEST(Keys, AnySpellingOfAKeyNameMeetsTheSameKey) {
 
 TEST(Keys, UnknownKeyNamesAreRefusedByQueriesAndWarnedForEvents) {
   InputTestEngine t;
-  std::ostringstream trace;
-  t.engine.trace().SetOutput(&trace);
   t.KeyDown("Left Shfit");
   t.Frame();
-  EXPECT_NE(trace.str().find("unknown key \\\"Left Shfit\\\""), std::string::npos) << trace.str();
+  EXPECT_NE(t.run.TraceText().find("unknown key \\\"Left Shfit\\\""), std::string::npos) << t.run.TraceText();
   EXPECT_EQ(t.engine.errorCount(), 0);
   EXPECT_THROW(Input::GetKey("Left Shfit"), std::invalid_argument);
   EXPECT_THROW(Input::GetKeyDown(""), std::invalid_argument);
@@ -190,7 +187,8 @@ TEST(Pointer, StaysWhereTheLastPointerEventPutIt) {
 }
 
 TEST(Input, WithoutTheModuleQueriesFailClearly) {
-  Engine engine(test::InputTestConfig());
+  testsupport::SceneRun run;
+  run.StartEngine(test::InputTestConfig(), {});  // no modules
   EXPECT_THROW(Input::GetKey("W"), std::logic_error);
 }
 

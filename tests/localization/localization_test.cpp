@@ -1,32 +1,22 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
-
-#include "engine/backend/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/localization/Localization.h"
+#include "tests/support/SceneRun.h"
 
 namespace {
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public testsupport::RunTest {
  protected:
   void Start(const std::string& content) {
     sd::EngineConfig config;
     config.contentDir = content;
-    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
-    engine->trace().SetOutput(&trace);
+    StartEngine(config);
   }
-  void SetUp() override { Start(SIXDOORS_TEST_FIXTURES "/localization"); }
+  void SetUp() override { Start(testsupport::Fixtures("localization")); }
   int Count(const std::string& fragment) const {
     int n = 0;
-    const std::string text = trace.str();
+    const std::string text = TraceText();
     for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
     return n;
   }
-
-  std::ostringstream trace;
-  std::unique_ptr<sd::Engine> engine;
 };
 
 TEST_F(LocalizationTest, FindsALanguageByNameWithOrWithoutRegion) {
@@ -54,7 +44,7 @@ TEST_F(LocalizationTest, TranslatesIntoTheCurrentLanguage) {
   EXPECT_EQ(sd::Localization::Translate("Greeting"), "Olá");
   sd::Localization::SetCurrentLanguage("English");
   EXPECT_EQ(sd::Localization::Translate("Quoted"), "Commas, \"quotes\"\nand a line break");
-  EXPECT_EQ(engine->errorCount(), 0);
+  EXPECT_EQ(engine().errorCount(), 0);
 }
 
 TEST_F(LocalizationTest, ADisabledOrUnknownLanguageLeavesTheCurrentOne) {
@@ -63,7 +53,7 @@ TEST_F(LocalizationTest, ADisabledOrUnknownLanguageLeavesTheCurrentOne) {
   EXPECT_FALSE(sd::Localization::SetCurrentLanguage("Klingon"));
   EXPECT_EQ(sd::Localization::CurrentLanguage(), "French");
   EXPECT_EQ(Count(R"("level":"warning","text":"localization: no language \"Spanish\"; the language stays French")"), 1)
-      << trace.str();
+      << TraceText();
 }
 
 TEST_F(LocalizationTest, AMissingTermOrTranslationGivesTheTermAndOneWarning) {
@@ -73,28 +63,28 @@ TEST_F(LocalizationTest, AMissingTermOrTranslationGivesTheTermAndOneWarning) {
     EXPECT_EQ(sd::Localization::Translate("OnlyEnglish"), "OnlyEnglish");
     EXPECT_EQ(sd::Localization::Translate("Quoted"), "Virgules");
   }
-  EXPECT_EQ(Count(R"(localization: no term \"Nowhere\")"), 1) << trace.str();
-  EXPECT_EQ(Count(R"(localization: the term \"OnlyEnglish\" has no French translation)"), 1) << trace.str();
+  EXPECT_EQ(Count(R"(localization: no term \"Nowhere\")"), 1) << TraceText();
+  EXPECT_EQ(Count(R"(localization: the term \"OnlyEnglish\" has no French translation)"), 1) << TraceText();
   sd::Localization::SetCurrentLanguage("English");
   EXPECT_EQ(sd::Localization::Translate("OnlyEnglish"), "Only in English");
 }
 
 TEST_F(LocalizationTest, ABrokenTableIsAnErrorNamingTheFileAndRowAndGivesTermsBack) {
-  engine.reset();
+  Stop();
   Start(SIXDOORS_TEST_FIXTURES "/localization/ragged");
   EXPECT_EQ(sd::Localization::Translate("Fine"), "Fine");
   EXPECT_FALSE(sd::Localization::HasLanguage("English"));
-  EXPECT_EQ(engine->errorCount(), 1);
+  EXPECT_EQ(engine().errorCount(), 1);
   EXPECT_EQ(Count("ragged/assets/localization/terms.csv:5: the row of \\\"Short\\\" has 2 cells; the header has 3"), 1)
-      << trace.str();
+      << TraceText();
 }
 
 TEST_F(LocalizationTest, AMissingTableIsAnErrorNamingTheFile) {
-  engine.reset();
+  Stop();
   Start(SIXDOORS_TEST_FIXTURES "/localization/no-table");
   EXPECT_EQ(sd::Localization::CurrentLanguage(), "");
   EXPECT_EQ(sd::Localization::Translate("Greeting"), "Greeting");
-  EXPECT_EQ(Count("no-table/assets/localization/terms.csv: not found"), 1) << trace.str();
+  EXPECT_EQ(Count("no-table/assets/localization/terms.csv: not found"), 1) << TraceText();
 }
 
 }  // namespace

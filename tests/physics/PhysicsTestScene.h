@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsModule.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
@@ -23,15 +23,11 @@ inline EngineConfig PhysicsConfig() {
 class PhysicsScene {
  public:
   explicit PhysicsScene(const std::string& scene, EngineConfig config = PhysicsConfig())
-      : engine(std::move(config), EngineModules()) {
+      : engine(run.StartEngine(std::move(config))) {
     if (!scene.empty()) engine.LoadSceneNow(scene);
   }
 
-  GameObject& Get(std::string_view path) const {
-    GameObject* object = engine.Find(path);
-    if (!object) throw std::runtime_error("no object " + std::string(path));
-    return *object;
-  }
+  GameObject& Get(const std::string& path) { return run.Object(path); }
 
   LayerMask Layers(const std::vector<const char*>& names) const {
     LayerMask mask;
@@ -39,7 +35,8 @@ class PhysicsScene {
     return mask;
   }
 
-  Engine engine;
+  testsupport::SceneRun run;
+  Engine& engine;
 };
 
 }  // namespace sd::test

@@ -1,38 +1,27 @@
 #pragma once
-#include <gtest/gtest.h>
+// An engine on the harness's fresh data folder, restarted on it as at the next launch.
+#include <string>
 
-#include <memory>
-#include <sstream>
-
-#include "engine/backend/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SceneRun.h"
 
 namespace savetest {
 
-// An engine whose data folder is a fresh temporary one, with its trace in memory.
-class SaveTest : public ::testing::Test {
+class SaveTest : public testsupport::RunTest {
  protected:
   void SetUp() override { Restart(); }
-  void TearDown() override { engine.reset(); }
 
   // A new engine on the same folder, as at the next launch.
   void Restart() {
-    engine.reset();
-    trace.str("");
     sd::EngineConfig config;
-    config.dataDir = folder.path();
-    engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
-    engine->trace().SetOutput(&trace);
+    config.dataDir = Folder();
+    StartEngine(config);
   }
-  bool Traced(const std::string& fragment) const { return trace.str().find(fragment) != std::string::npos; }
-  int Errors() const { return engine->errorCount(); }
-  std::string SaveFile() const { return folder / "save.json"; }
-
-  testsupport::TempFolder folder;
-  std::ostringstream trace;
-  std::unique_ptr<sd::Engine> engine;
+  bool Traced(const std::string& fragment) const { return TraceText().find(fragment) != std::string::npos; }
+  int Errors() { return engine().errorCount(); }
+  // The data folder, or a file in it.
+  std::string Folder(const std::string& name = {}) const { return (name.empty() ? dataDir() : dataDir() / name).string(); }
+  std::string SaveFile() const { return Folder("save.json"); }
 };
 
 }  // namespace savetest

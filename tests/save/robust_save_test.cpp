@@ -29,7 +29,7 @@ TEST_P(CorruptFile, IsReadAsEmptyKeptAsideAndLogged) {
   EXPECT_FALSE(sd::SaveStore::HasKey("QualityLevelIndex"));
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 1), 1);
   EXPECT_EQ(Errors(), 1);
-  EXPECT_TRUE(Traced("kept as " + SaveFile() + ".corrupt-1")) << trace.str();
+  EXPECT_TRUE(Traced("kept as " + SaveFile() + ".corrupt-1")) << TraceText();
   EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1"), original) << "kept byte for byte";
   // The next save starts a good file beside the kept one.
   sd::SaveStore::Save("MasterVolume", -20.0f);
@@ -57,7 +57,7 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideToo) {
   testsupport::WriteText(SaveFile() + "/inside", "kept");
   Restart();
   EXPECT_FALSE(sd::SaveStore::Load("hasSeenAnalyticsGDPR", false));
-  EXPECT_TRUE(Traced("is a folder, not a file")) << trace.str();
+  EXPECT_TRUE(Traced("is a folder, not a file")) << TraceText();
   EXPECT_EQ(testsupport::ReadText(SaveFile() + ".corrupt-1/inside"), "kept");
   sd::SaveStore::Save("hasSeenAnalyticsGDPR", true);
   EXPECT_TRUE(fs::is_regular_file(SaveFile()));
@@ -76,17 +76,16 @@ std::string FolderTooDeepToKeepASaveAside(const std::string& top) {
 }
 
 TEST_F(SaveTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) {
-  const std::string deep = FolderTooDeepToKeepASaveAside(folder.path());
+  const std::string deep = FolderTooDeepToKeepASaveAside(Folder());
   testsupport::WriteText(deep + "/save.json", "garbage");
-  engine.reset();
+  Stop();
   sd::EngineConfig config;
   config.dataDir = deep;
-  engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
-  engine->trace().SetOutput(&trace);
+  StartEngine(config);
   sd::SaveStore::Save("QualityLevelIndex", 2);
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2);
-  EXPECT_TRUE(Traced("cannot be moved aside (File name too long)")) << trace.str();
-  EXPECT_TRUE(Traced("this run's saves stay in memory")) << trace.str();
+  EXPECT_TRUE(Traced("cannot be moved aside (File name too long)")) << TraceText();
+  EXPECT_TRUE(Traced("this run's saves stay in memory")) << TraceText();
   EXPECT_EQ(testsupport::ReadText(deep + "/save.json"), "garbage");
 }
 
@@ -95,7 +94,7 @@ TEST_F(SaveTest, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
   const std::string before = testsupport::ReadText(SaveFile());
   sd::SaveStore::Default().SetBeforeRenameHook([] { throw std::runtime_error("power cut"); });
   sd::SaveStore::Save("QualityLevelIndex", 2);
-  EXPECT_TRUE(Traced("the save was not written (power cut)")) << trace.str();
+  EXPECT_TRUE(Traced("the save was not written (power cut)")) << TraceText();
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 2) << "the value holds for this run";
   EXPECT_EQ(testsupport::ReadText(SaveFile()), before);
   EXPECT_FALSE(fs::exists(sd::TemporaryPathFor(SaveFile())));
@@ -110,7 +109,7 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
   const std::string payload(64 * 1024, 'x');  // a long write, to give a kill room to land inside it
   sd::SaveStore::Save("payload", payload);
   sd::SaveStore::Save("counter", 0);
-  engine.reset();
+  Stop();
   std::mt19937 random(10);
   std::uniform_int_distribution<int> delayUs(0, 3000);
   int last = 0;
@@ -121,7 +120,7 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       sd::EngineConfig config;
-      config.dataDir = folder.path();
+      config.dataDir = Folder();
       sd::Engine saver(config, sd::EngineModules());
       sd::SaveStore::Save("counter", last + 1);
       (void)!::write(ready[1], "!", 1);  // the kill lands among the writes that follow
@@ -141,7 +140,7 @@ TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
     ASSERT_GT(saved.value("counter", -1), last);
     last = saved.value("counter", -1);
   }
-  for (auto& entry : fs::directory_iterator(folder.path()))
+  for (auto& entry : fs::directory_iterator(Folder()))
     EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
   Restart();
   EXPECT_EQ(sd::SaveStore::Load("counter", -1), last);

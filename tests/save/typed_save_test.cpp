@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "engine/backend/EngineModules.h"
 
 #include "tests/save/SaveFixture.h"
 
@@ -57,7 +56,7 @@ TEST_F(SaveTest, AValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {
   EXPECT_EQ(sd::SaveStore::Load("volume", 0.5f), 0.5f);
   EXPECT_EQ(sd::SaveStore::Load("name", "x"), "x");
   EXPECT_TRUE(Traced(R"("level":"warning","text":"save store: \"count\" holds 2.5, not a whole number; reading the default")"))
-      << trace.str();
+      << TraceText();
   // A whole number is a fine float.
   testsupport::WriteText(SaveFile(), R"({"volume": -80})");
   Restart();
@@ -71,7 +70,7 @@ TEST_F(SaveTest, EveryWriteAndDeleteIsTraced) {
   sd::Prefs::Store().Save("window", "1280x720");
   sd::SaveStore::DeleteFile();
   sd::Prefs::DeleteAll();
-  const std::string lines = trace.str();
+  const std::string lines = TraceText();
   const std::vector<std::string> expected = {
       R"("event":"save","store":"save","key":"MasterVolume","value":-12.5})",
       R"("event":"save","store":"save","key":"Language","value":4})",
@@ -112,14 +111,13 @@ TEST_F(SaveTest, WipingThePreferencesKeepsTheSaves) {
 }
 
 TEST_F(SaveTest, WithoutADataFolderTheStoresLiveInMemoryForTheRun) {
-  engine.reset();
+  Stop();
   sd::EngineConfig config;
   config.environment = [](const std::string&) { return std::nullopt; };
-  engine = std::make_unique<sd::Engine>(config, sd::EngineModules());
-  engine->trace().SetOutput(&trace);
+  StartEngine(config);
   sd::SaveStore::Save("QualityLevelIndex", 1);
   EXPECT_EQ(sd::SaveStore::Load("QualityLevelIndex", 0), 1);
-  EXPECT_TRUE(Traced("no data folder")) << trace.str();
+  EXPECT_TRUE(Traced("no data folder")) << TraceText();
   EXPECT_EQ(Errors(), 0);
 }
 

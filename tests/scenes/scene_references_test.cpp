@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "engine/core/Reflection.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/support/SceneRun.h"
 
 namespace scenetest {
 namespace {
 
 std::vector<std::string> SceneNames() {
   std::vector<std::string> names;
-  for (auto& entry : std::filesystem::directory_iterator(flowtest::kGame + "/scenes"))
+  for (auto& entry : std::filesystem::directory_iterator(testsupport::kGameContent + "/scenes"))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -32,18 +32,18 @@ std::vector<std::string> UnsetReferences(sd::Engine& engine) {
   return unset;
 }
 
-using UnsetReferencesTest = flowtest::FlowTest;
+using UnsetReferencesTest = testsupport::RunTest;
 
 TEST_F(UnsetReferencesTest, NameTheObjectTheComponentAndTheFieldOrListEntry) {
-  Start(Settings(SIXDOORS_TEST_FIXTURES "/scenes/unset_references.json", flowtest::kGame));
+  Start(testsupport::Settings(testsupport::Fixtures("scenes") + "/unset_references.json"));
   EXPECT_EQ(UnsetReferences(engine()),
             (std::vector<std::string>{"Spawn Button_Spawn.List_SpawnPositions[1]", "Tween TweenAnimation.target"}));
 }
 
-class SceneReferencesTest : public flowtest::FlowTest, public ::testing::WithParamInterface<std::string> {};
+class SceneReferencesTest : public testsupport::RunTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(SceneReferencesTest, EveryPublicReferenceIsSet) {
-  Start(Settings(GetParam(), flowtest::kGame));
+  Start(testsupport::Settings(GetParam()));
   const std::vector<std::string> unset = UnsetReferences(engine());
   EXPECT_TRUE(unset.empty()) << GetParam() << ": " << ::testing::PrintToString(unset);
 }

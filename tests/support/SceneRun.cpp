@@ -43,15 +43,16 @@ SceneRun::SceneRun(sd::RunSettings settings, sd::Scenario scenario) : SceneRun()
 SceneRun::SceneRun(SceneRun&&) noexcept = default;
 SceneRun& SceneRun::operator=(SceneRun&&) noexcept = default;
 
-SceneRun::~SceneRun() {
-  // The engine goes before the folder it may still write to.
+// The engine goes before the folder it may still write to.
+SceneRun::~SceneRun() { Stop(); }
+
+void SceneRun::Stop() {
   runner_.reset();
   engine_.reset();
 }
 
 void SceneRun::Start(sd::RunSettings settings, sd::Scenario scenario, const std::function<void(sd::Engine&)>& prepare) {
-  runner_.reset();
-  engine_.reset();
+  Stop();
   ResetRunState();
   trace_->str("");
   mark_ = 0;
@@ -64,8 +65,7 @@ void SceneRun::Start(sd::RunSettings settings, sd::Scenario scenario, const std:
 }
 
 sd::Engine& SceneRun::StartEngine(sd::EngineConfig config, const sd::ModuleList& modules) {
-  runner_.reset();
-  engine_.reset();
+  Stop();
   ResetRunState();
   trace_->str("");
   mark_ = 0;
@@ -88,8 +88,10 @@ sd::GameRunner& SceneRun::runner() {
 
 void SceneRun::Frame() { engine().Frame(step_); }
 
-void SceneRun::Frames(int count) {
-  for (int i = 0; i < count; ++i) Frame();
+void SceneRun::Frames(int count) { Frames(count, step_); }
+
+void SceneRun::Frames(int count, double step) {
+  for (int i = 0; i < count; ++i) engine().Frame(step);
 }
 
 long long SceneRun::frame() { return engine().time().frameCount; }

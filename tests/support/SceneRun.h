@@ -1,6 +1,6 @@
 #pragma once
-// The one way a test runs the engine: a headless run of a scene (or a bare engine a test adds
-// modules to), stepped frame by frame, its trace kept in memory and a data folder of its own.
+// The one way a test runs the engine: a headless run of a scene (or an engine with no backend),
+// stepped frame by frame, its trace kept in memory and a data folder of its own.
 // Every start first puts back all class-wide state an earlier run left (ResetRunState), so a
 // test's result never depends on which test ran before it.
 //
@@ -12,7 +12,13 @@
 //
 // A test fixture gets all of it as members: `class MyTest : public testsupport::RunTest {};`
 // then `Start(testsupport::Settings("Doors", testsupport::Fixtures("gameflow")));` and `Frame();`
-// in its cases.
+// in its cases. A test of one engine module on a scene file of its own:
+//
+//   testsupport::SceneRun run;
+//   sd::Engine& engine = run.StartEngine(config);  // every module of a run, no backend
+//   engine.LoadSceneNow(testsupport::Fixtures("ui") + "/content/scenes/Menu.json");
+//
+// Tests that start the built executable use RunCommand.h instead.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/EngineModules.h"
 #include "engine/backend/GameRunner.h"
 #include "engine/core/FieldCodec.h"
 #include "tests/support/TempFolder.h"
@@ -63,9 +70,11 @@ class SceneRun {
   // before the scene loads.
   void Start(sd::RunSettings settings, sd::Scenario scenario = {},
              const std::function<void(sd::Engine&)>& prepare = {});
-  // An engine of `config` and `modules` (none unless given) with no backend and no scene,
-  // its trace captured here.
-  sd::Engine& StartEngine(sd::EngineConfig config, const sd::ModuleList& modules = {});
+  // An engine of `config` with every module of a run (or those of `modules`), no backend and no
+  // scene yet, its trace captured here.
+  sd::Engine& StartEngine(sd::EngineConfig config, const sd::ModuleList& modules = sd::EngineModules());
+  // Ends the run as the app's quit does: the engine and everything in it go.
+  void Stop();
 
   sd::Engine& engine();
   sd::GameRunner& runner();
@@ -74,6 +83,8 @@ class SceneRun {
 
   void Frame();
   void Frames(int count);
+  // Frames of another length than the run's step.
+  void Frames(int count, double step);
   long long frame();
   // Runs frames until the frame count reaches `last`.
   void RunTo(long long last);

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/touch/OnScreenButton.h"
 #include "engine/input/touch/OnScreenJoystick.h"
 #include "engine/input/touch/OnScreenTouchpad.h"
 #include "engine/ui/UiModule.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
@@ -31,15 +31,11 @@ inline constexpr Vec2 kButtonCentre{1180, 620};
 inline constexpr Vec2 kNothing{400, 300};
 
 struct TouchScene {
-  explicit TouchScene(bool phone = true, const std::string& scene = "controls") : engine(TouchConfig(phone), EngineModules()) {
+  explicit TouchScene(bool phone = true, const std::string& scene = "controls") : engine(run.StartEngine(TouchConfig(phone))) {
     engine.LoadSceneNow(TouchFixtures() + "/scenes/" + scene + ".json");
   }
 
-  GameObject& Object(const std::string& path) {
-    GameObject* o = engine.Find(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
+  GameObject& Object(const std::string& path) { return run.Object(path); }
   OnScreenButton& button() { return *Object("Controls/Touchpad/Interact").GetComponent<OnScreenButton>(); }
   OnScreenJoystick& joystick() { return *Object("Controls/Joystick").GetComponent<OnScreenJoystick>(); }
   OnScreenTouchpad& touchpad() { return *Object("Controls/Touchpad").GetComponent<OnScreenTouchpad>(); }
@@ -56,7 +52,8 @@ struct TouchScene {
   }
   void Frame(double step = 1.0 / 60) { engine.Frame(step); }
 
-  Engine engine;
+  testsupport::SceneRun run;
+  Engine& engine;
 };
 
 // Touchpad and joystick values agree to a thousandth.

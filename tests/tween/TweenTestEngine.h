@@ -2,17 +2,15 @@
 // An engine with no scene, stepped by hand, for the tween tests.
 #include <gtest/gtest.h>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenModule.h"
+#include "tests/support/SceneRun.h"
 
 namespace sd::test {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testsupport::RunTest {
  protected:
-  TweenTest() : engine_(Config(), EngineModules()) {}
-
   static EngineConfig Config() {
     EngineConfig config;
     config.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
@@ -20,7 +18,7 @@ class TweenTest : public ::testing::Test {
   }
 
   void Step(int frames, double delta = 0.125) {
-    for (int i = 0; i < frames; ++i) engine_.Frame(delta);
+    Frames(frames, delta);
   }
 
   // A float tween of `value` owned by no object.
@@ -28,7 +26,7 @@ class TweenTest : public ::testing::Test {
     return TweenFloat({}, [&value] { return value; }, [&value](float v) { value = v; }, end, duration);
   }
 
-  Engine engine_;
+  Engine& engine_ = StartEngine(Config());
 };
 
 }  // namespace sd::test

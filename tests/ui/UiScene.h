@@ -3,10 +3,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/backend/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "tests/support/SceneRun.h"
 #include "tests/ui/PressRecorder.h"
 
 namespace sd::test {
@@ -21,23 +21,18 @@ inline EngineConfig UiConfig() {
 }
 
 struct UiScene {
-  explicit UiScene(const std::string& scene) : engine(UiConfig(), EngineModules()), ui(&engine.module<UiModule>()) {
-    engine.trace().SetOutput(&trace);
+  explicit UiScene(const std::string& scene) : engine(run.StartEngine(UiConfig())), ui(&engine.module<UiModule>()) {
     engine.LoadSceneNow(UiScenePath(scene));
   }
 
-  GameObject& Object(const std::string& path) {
-    GameObject* o = engine.Find(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
+  GameObject& Object(const std::string& path) { return run.Object(path); }
   PressRecorder& recorder() { return *Object("Recorder").GetComponent<PressRecorder>(); }
   void Queue(InputEvent event) { engine.pendingInput().push_back(std::move(event)); }
   void Frame() { engine.Frame(1.0 / 60); }
 
-  Engine engine;
+  testsupport::SceneRun run;
+  Engine& engine;
   UiModule* ui = nullptr;
-  std::ostringstream trace;
 };
 
 inline InputEvent TapEvent(std::string path) { return {InputEvent::Kind::Tap, std::move(path), {0, 0}, 0}; }

@@ -14,7 +14,8 @@ namespace sd::test {
 namespace {
 
 struct Built {
-  Engine engine{UiConfig(), EngineModules()};
+  testsupport::SceneRun run;
+  Engine& engine = run.StartEngine(UiConfig());
   UiModule& ui = engine.module<UiModule>();
   GameObject& canvas = engine.CreateObject("Canvas");
   Built() { canvas.AddComponent<Canvas>(); }

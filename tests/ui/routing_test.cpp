@@ -136,7 +136,7 @@ TEST(PointerRouting, TapOnAMissingObjectIsAnError) {
   s.Frame();
   EXPECT_TRUE(s.recorder().presses.empty());
   EXPECT_EQ(s.engine.errorCount(), 1);
-  EXPECT_NE(s.trace.str().find("tap: no object at path 'Front/Nothing'"), std::string::npos);
+  EXPECT_NE(s.run.TraceText().find("tap: no object at path 'Front/Nothing'"), std::string::npos);
 }
 
 TEST(PointerRouting, RoutingLeavesTheInputQueueForTheInputModule) {
@@ -150,7 +150,7 @@ TEST(CanvasSwitch, SwitchingACanvasWritesAnActiveEvent) {
   UiScene s("routing");
   s.Object("Front").GetComponent<Canvas>()->setEnabled(false);
   s.Object("Front").GetComponent<Canvas>()->setEnabled(true);
-  const std::string trace = s.trace.str();
+  const std::string trace = s.run.TraceText();
   EXPECT_NE(trace.find(R"("event":"active","object":"Front","component":"Canvas","value":false)"), std::string::npos) << trace;
   EXPECT_NE(trace.find(R"("event":"active","object":"Front","component":"Canvas","value":true)"), std::string::npos) << trace;
 }

@@ -7,9 +7,9 @@
 #include "game/Scripts/Managers/CrossPromotionManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
 #include "game/Scripts/UI/Button_CrossPromotion_Download.h"
-#include "tests/flowa/FlowRun.h"
+#include "tests/gameflow/FlowRun.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 constexpr double kFrame = FlowRun::kStep;
@@ -156,4 +156,4 @@ TEST(CrossPromotionTiles, EveryTileOpensItsOwnStorePage) {
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -2,9 +2,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/Scripts/Managers/GameManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 const std::vector<std::string> kDoors = {"Red", "Yellow", "Green", "Blue", "Purple", "White"};
@@ -99,4 +99,4 @@ TEST_F(GameTeleportTest, MovesTheFrozenPlayerAndLeavesLookOnAndTheBodyFrozen) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "tests/support/SceneRun.h"
 
-namespace flowatest {
+namespace gameflowtest {
 
 // The content folder: game/assets, game/prefabs and game/scenes/Menu.json with the
 // fixture scenes, linked into one temporary folder for this test process.
@@ -40,4 +40,4 @@ class FlowRun : public testsupport::SceneRun {
   bool OverlayShown() { return Object("FadeManager/FadeNoir").activeSelf(); }
 };
 
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/Scripts/Managers/FadeManager.h"
-#include "tests/flowa/FlowRun.h"
-#include "tests/flowa/FlowTestComponents.h"
+#include "tests/gameflow/FlowRun.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 constexpr double kFrame = FlowRun::kStep;
@@ -159,4 +159,4 @@ TEST(FadeManagerFailures, AnUnsetOverlayStopsEachCallWithTheNullReferenceError) 
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -1,4 +1,4 @@
-#include "tests/flowa/FlowRun.h"
+#include "tests/gameflow/FlowRun.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace flowatest {
+namespace gameflowtest {
 
 namespace {
 
@@ -16,14 +16,14 @@ namespace {
 struct LinkedContent {
   fs::path root;
   LinkedContent() {
-    root = fs::temp_directory_path() / ("sixdoors-flowa-" + std::to_string(getpid()));
+    root = fs::temp_directory_path() / ("sixdoors-gameflow-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
     const fs::path game = SIXDOORS_SOURCE_CONTENT_DIR;
     fs::create_directory_symlink(game / "assets", root / "assets");
     fs::create_directory_symlink(game / "prefabs", root / "prefabs");
     fs::create_symlink(game / "scenes" / "Menu.json", root / "scenes" / "Menu.json");
-    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::Fixtures("flowa")) / "scenes"))
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::Fixtures("gameflow")) / "scenes"))
       fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
   }
   ~LinkedContent() {
@@ -49,4 +49,4 @@ FlowRun::FlowRun(const std::string& scene, FlowOptions options) {
   });
 }
 
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -8,9 +8,9 @@
 #include "engine/save/SaveStore.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 constexpr long long kMusicZoneFrame = 150;  // the player walks into the end music's zone
@@ -181,4 +181,4 @@ TEST_F(GameEndTest, LeavingBeforeTheReviewHasEndedLeavesItsKeyUnsavedAndTheNextE
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

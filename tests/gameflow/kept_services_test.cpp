@@ -7,10 +7,10 @@
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
-#include "tests/flowa/FlowRun.h"
-#include "tests/flowa/FlowTestComponents.h"
+#include "tests/gameflow/FlowRun.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 int RootsNamed(sd::Engine& engine, const std::string& name) {
@@ -90,4 +90,4 @@ TEST(KeptServices, AMusicFadeHeldByAPauseFinishesAfterASceneLoad) {
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -1,9 +1,26 @@
 #pragma once
 // Components the game-flow fixture scenes use; registered by the tests, never in the game.
+#include <string>
+
 #include "engine/core/Reflection.h"
 #include "engine/core/Sequence.h"
 
-namespace flowtest {
+namespace gameflowtest {
+
+// Counts the presses its button binding passes on.
+class TapCounter : public sd::Component {
+  SD_COMPONENT(TapCounter)
+ public:
+  int presses = 0;
+  void Press() { ++presses; }
+};
+
+// Loads a scene by name, as a scene's own flow would.
+class SceneSwitch : public sd::Component {
+  SD_COMPONENT(SceneSwitch)
+ public:
+  void Load(std::string scene);
+};
 
 // Counts the calls that trigger zones make to it.
 class CallCounter : public sd::Component {
@@ -29,4 +46,4 @@ class ReviewCaller : public sd::Component {
   sd::Sequence AskForReview();
 };
 
-}  // namespace flowtest
+}  // namespace gameflowtest

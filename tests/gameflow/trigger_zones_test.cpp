@@ -2,10 +2,10 @@
 // entry fires once.
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "tests/flowb/FlowFixture.h"
-#include "tests/flowb/FlowTestComponents.h"
+#include "tests/gameflow/FlowFixture.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 // One physics step a frame.
@@ -95,4 +95,4 @@ TEST_F(TriggerZonesTest, EndMusicStartsSilentAndRisesToPointSixOverThreeSecondsO
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -4,9 +4,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/Scripts/Managers/PauseManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 struct Shown {
@@ -93,4 +93,4 @@ TEST_F(PauseManagerTest, AReplayedSceneTakesOverTheInstance) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

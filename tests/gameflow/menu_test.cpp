@@ -6,10 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
-#include "tests/flowa/FlowRun.h"
-#include "tests/flowa/FlowTestComponents.h"
+#include "tests/gameflow/FlowRun.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 constexpr double kFrame = FlowRun::kStep;
@@ -62,7 +62,7 @@ TEST(MenuTimeline, PlayFadesTheMusicStopsTheAmbienceAndLoadsTheGameTwoSecondsLat
   run.Tap("Canvas_Menu/MainMenu/Button_PLAY");
 
   // At once: the click, the menu and its more-games button hidden, the ambience stopped.
-  EXPECT_EQ(run.First("sound", {{"action", "oneshot"}, {"source", "MenuManager"}})["clip"], "sounds/flow/click_confirm.wav");
+  EXPECT_EQ(run.First("sound", {{"action", "oneshot"}, {"source", "MenuManager"}})["clip"], "sounds/music_and_ui/click_confirm.wav");
   EXPECT_FALSE(run.Object(kMainMenu).activeSelf());
   EXPECT_FALSE(run.Object(kMoreGames).activeSelf());
   EXPECT_FALSE(run.Get<sd::Canvas>(kCanvas).enabled());
@@ -151,4 +151,4 @@ TEST(MenuPages, TheHowToPlayPageAndBackSwitchWithTheMenu) {
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

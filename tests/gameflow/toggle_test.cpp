@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/Scripts/UI/UI_EnableDisableToggle.h"
-#include "tests/flowa/FlowRun.h"
+#include "tests/gameflow/FlowRun.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 TEST(UI_EnableDisableToggle, ShowsTheFirstListThenHidesTheSecond) {
@@ -42,4 +42,4 @@ TEST(UI_EnableDisableToggle, AnEntryWithoutAnObjectStopsTheToggleThere) {
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

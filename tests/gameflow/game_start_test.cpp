@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 // What the player and the interface show in one frame.
@@ -127,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(Paths, DebugStartTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

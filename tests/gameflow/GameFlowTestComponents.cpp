@@ -1,9 +1,16 @@
-#include "tests/flowb/FlowTestComponents.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
 #include "engine/core/Engine.h"
 #include "game/Scripts/Managers/InAppReviewManager.h"
 
-namespace flowtest {
+namespace gameflowtest {
+
+void TapCounter::Reflect(sd::TypeBuilder<TapCounter>& t) { t.state("presses", &TapCounter::presses).op("Press", &TapCounter::Press); }
+SD_REGISTER_COMPONENT(TapCounter)
+
+void SceneSwitch::Reflect(sd::TypeBuilder<SceneSwitch>& t) { t.op("Load", &SceneSwitch::Load); }
+void SceneSwitch::Load(std::string scene) { sd::SceneManager::LoadScene(scene); }
+SD_REGISTER_COMPONENT(SceneSwitch)
 
 void CallCounter::Reflect(sd::TypeBuilder<CallCounter>& t) {
   t.state("entered", &CallCounter::entered)
@@ -26,4 +33,4 @@ sd::Sequence ReviewCaller::AskForReview() {
   endedFrame = sd::Time::frameCount();
 }
 
-}  // namespace flowtest
+}  // namespace gameflowtest

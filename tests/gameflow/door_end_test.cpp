@@ -1,9 +1,9 @@
 // An end door opens through its animator's "isOpen" and stays open.
 #include "engine/animation/Animator.h"
 #include "game/Scripts/General/DoorEnd.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 class DoorEndTest : public FlowTest {};
@@ -36,4 +36,4 @@ TEST_F(DoorEndTest, ADoorWithoutAnAnimatorFailsWithTheEnginesError) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "game/Scripts/Managers/AudioManager.h"
-#include "tests/flowa/FlowRun.h"
+#include "tests/gameflow/FlowRun.h"
 
-namespace flowatest {
+namespace gameflowtest {
 namespace {
 
 constexpr double kFrame = FlowRun::kStep;
@@ -186,4 +186,4 @@ TEST(AudioManagerFailures, AnUnsetSourceStopsTheCallWithTheNullReferenceError) {
 }
 
 }  // namespace
-}  // namespace flowatest
+}  // namespace gameflowtest

@@ -8,9 +8,9 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
 #include "game/Scripts/Player/PlayerManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 TEST_F(FlowTest, ARunStartsWithNoneOfTheManagersOrGameStateAnEarlierRunLeft) {
@@ -52,4 +52,4 @@ TEST(RunState, EveryClassWideFieldOfTheGamesComponentsIsReset) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -4,9 +4,9 @@
 
 #include "tests/support/SceneRun.h"
 
-namespace flowtest {
+namespace gameflowtest {
 
-inline const std::string kFixtures = testsupport::Fixtures("flowb");
+inline const std::string kFixtures = testsupport::Fixtures("gameflow");
 inline const std::string kGame = testsupport::kGameContent;
 
 class FlowTest : public testsupport::RunTest {
@@ -19,4 +19,4 @@ class FlowTest : public testsupport::RunTest {
   void Start(const std::string& scene) { Start(Settings(scene)); }
 };
 
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -1,10 +1,10 @@
 // The review request ends once the store has answered, in every outcome, and reports
 // nothing back.
 #include "game/Scripts/Managers/InAppReviewManager.h"
-#include "tests/flowb/FlowFixture.h"
-#include "tests/flowb/FlowTestComponents.h"
+#include "tests/gameflow/FlowFixture.h"
+#include "tests/gameflow/GameFlowTestComponents.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 constexpr int kStoreFrames = 3;
@@ -87,4 +87,4 @@ TEST_F(ReviewInfoTest, AReplayedSceneServesTheRequestWithItsNewManager) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder sounds and sprites of the menu and the run-long services.
 
-Sounds go to game/assets/sounds/flow/ (8-bit mono WAV at low sample rates, so the
-whole set stays small), sprites to game/assets/sprites/flow/ (RGBA PNG). The output
+Sounds go to game/assets/sounds/music_and_ui/ (8-bit mono WAV at low sample rates, so the
+whole set stays small), sprites to game/assets/sprites/ui/ (RGBA PNG). The output
 is the same on every run: the noise comes from a fixed seed.
 Standard library only.
 """
@@ -13,8 +13,8 @@ import wave
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game", "assets")
-SOUNDS = os.path.join(ROOT, "sounds", "flow")
-SPRITES = os.path.join(ROOT, "sprites", "flow")
+SOUNDS = os.path.join(ROOT, "sounds", "music_and_ui")
+SPRITES = os.path.join(ROOT, "sprites", "ui")
 
 
 class Noise:

@@ -1,9 +1,9 @@
 // Interstitial pacing on scaled time: a 100-s cycle tested before the frame's time is
 // counted, the pause flag raised once a cycle has counted more than 20 s.
 #include "game/Scripts/Managers/GameManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/gameflow/FlowFixture.h"
 
-namespace flowtest {
+namespace gameflowtest {
 namespace {
 
 // Quarter-second frames: sums of them are exact, so a count lands on 20 and 100 exactly.
@@ -83,4 +83,4 @@ TEST_F(FlowTest, ThePauseMenuMayRaiseTheFlagAgainRightAfterAShowing) {
 }
 
 }  // namespace
-}  // namespace flowtest
+}  // namespace gameflowtest
