@@ -10,6 +10,7 @@
 
 #include "engine/backend/desktop/DesktopRunner.h"
 #include "engine/render/ImageFile.h"
+#include "game/Scripts/RunState.h"
 
 namespace desktoptest {
 
@@ -48,6 +49,7 @@ inline sd::ImageData Picture(sd::DesktopSettings settings,
   const std::string file = TempFile("picture.png");
   settings.screenshotFile = file;
   {
+    ResetRunState();  // a window's run of a game scene starts afresh as a headless one does
     sd::DesktopRunner runner(std::move(settings), std::move(scenario));
     runner.Start();
     if (prepare) prepare(runner);
