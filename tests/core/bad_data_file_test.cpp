@@ -89,7 +89,7 @@ class BadDataFileTest : public CoreTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadDataFileTest, IsAShortLoadErrorNamingTheFile) {
   const BadFile& c = GetParam();
   try {
-    c.read(*engine, c.file);
+    c.read(engine(), c.file);
     FAIL() << "read " << c.file;
   } catch (const sd::LoadError& e) {
     const std::string what = e.what();
