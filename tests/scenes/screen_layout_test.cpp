@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/Scripts/Managers/CrossPromotionManager.h"
-#include "tests/flowb/FlowFixture.h"
+#include "tests/support/SceneRun.h"
 
 namespace scenetest {
 namespace {
@@ -69,7 +69,7 @@ void CheckLayout(const sd::Engine& engine, sd::Vec2 screen) {
     }
 }
 
-using ScreenLayoutTest = flowtest::FlowTest;
+using ScreenLayoutTest = testsupport::RunTest;
 
 TEST_F(ScreenLayoutTest, EveryViewFitsEveryWindowSize) {
   auto none = [](testsupport::SceneRun&) {};
@@ -93,7 +93,7 @@ TEST_F(ScreenLayoutTest, EveryViewFitsEveryWindowSize) {
        {"Canvas_EndGame/Background"}},
   };
   for (const View& view : views) {
-    Start(Settings(view.scene, flowtest::kGame));
+    Start(testsupport::Settings(view.scene));
     Frames(3);
     view.open(*this);
     Frames(30);  // tweens in and settles
