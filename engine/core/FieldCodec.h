@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -163,6 +164,14 @@ std::string EnumName(E v) {
   for (auto& [value, name] : EnumNames<E>::Values())
     if (value == static_cast<int>(v)) return name;
   return std::to_string(static_cast<int>(v));
+}
+
+// The value of an enumeration by its name, as SD_ENUM_NAMES gives it.
+template <class E>
+std::optional<E> EnumFromName(std::string_view name) {
+  for (auto& [value, n] : EnumNames<E>::Values())
+    if (n == name) return static_cast<E>(value);
+  return std::nullopt;
 }
 
 namespace detail {

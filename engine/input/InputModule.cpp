@@ -1,5 +1,6 @@
 #include "engine/input/InputModule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/input/ControlNames.h"
@@ -117,8 +118,10 @@ float InputModule::KeyAxis(size_t positive, size_t positiveAlt, size_t negative,
 float InputModule::GetAxis(std::string_view axis) const {
   if (axis == "Horizontal") return KeyAxis(keyD_, keyRight_, keyA_, keyLeft_);
   if (axis == "Vertical") return KeyAxis(keyW_, keyUp_, keyS_, keyDown_);
-  if (axis == "Mouse X") return mouseMotion_.x * engine_.project().mouseAxisScale;
-  if (axis == "Mouse Y") return mouseMotion_.y * engine_.project().mouseAxisScale;
+  // An unlocked mouse moves the pointer, not the view.
+  const bool locked = appliedCursor().lockState == CursorLockMode::Locked;
+  if (axis == "Mouse X") return locked ? mouseMotion_.x * engine_.project().mouseAxisScale : 0;
+  if (axis == "Mouse Y") return locked ? mouseMotion_.y * engine_.project().mouseAxisScale : 0;
   throw std::invalid_argument("unknown input axis \"" + std::string(axis) +
                               "\" (the axes are Horizontal, Vertical, Mouse X and Mouse Y)");
 }
@@ -128,6 +131,15 @@ void InputModule::SetCursor(const CursorState& cursor) {
   cursor_ = cursor;
   if (engine_.trace().enabled())
     engine_.trace().Emit("cursor", {{"lock", EnumName(cursor_.lockState)}, {"visible", cursor_.visible}});
+}
+
+void InputModule::HoldCursorReleased(bool held) {
+  cursorReleases_ = held ? cursorReleases_ + 1 : std::max(0, cursorReleases_ - 1);
+}
+
+CursorState InputModule::appliedCursor() const {
+  if (cursorReleases_ == 0) return cursor_;
+  return {engine_.config().editor ? CursorLockMode::None : CursorLockMode::Confined, true};
 }
 
 std::shared_ptr<InputActionAsset> InputModule::ActionAsset(const std::string& fullPath, const std::string& label) {

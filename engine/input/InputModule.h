@@ -32,9 +32,16 @@ class InputModule : public EngineModule {
   float GetAxis(std::string_view axis) const;
   Vec2 mousePosition() const { return pointer_; }
 
+  // The cursor as game code set it.
   const CursorState& cursor() const { return cursor_; }
   // A change is traced as a "cursor" event.
   void SetCursor(const CursorState& cursor);
+  // While anything holds the cursor released for the interface, it is free and visible
+  // (None in the editor, Confined elsewhere) whatever game code set; when the last release
+  // ends, the game's state holds again. Releases nest.
+  void HoldCursorReleased(bool held);
+  // The cursor the window applies: the game's, or free while released.
+  CursorState appliedCursor() const;
 
   // The action asset at `fullPath`, read once and shared by every reference to it;
   // `label` is its path under game/assets. Throws LoadError on a bad file.
@@ -66,6 +73,7 @@ class InputModule : public EngineModule {
   Vec2 mouseMotion_{0, 0};
   Vec2 pointer_{0, 0};
   CursorState cursor_;
+  int cursorReleases_ = 0;
   std::map<std::string, std::shared_ptr<InputActionAsset>, std::less<>> assets_;
   size_t keyW_, keyA_, keyS_, keyD_, keyUp_, keyDown_, keyLeft_, keyRight_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/localization/Locale.h"
 #include "engine/localization/LocalizationModule.h"
+#include "engine/ui/Text.h"
 
 namespace sd {
 
@@ -54,8 +55,17 @@ bool LocalizationModule::Set(std::string_view name) {
                 "localization: no language \"" + std::string(name) + "\"; the language stays " + CurrentName());
     return false;
   }
+  const bool changed = current_ != column;
   current_ = column;
+  if (changed) RetranslateLabels();
   return true;
+}
+
+void LocalizationModule::RetranslateLabels() {
+  // Every label with a term, shown or hidden, so that none stays in the old language.
+  engine_.ForEachComponent([](Component& c) {
+    if (auto* label = dynamic_cast<Text*>(&c)) label->Retranslate();
+  });
 }
 
 const std::string& LocalizationModule::CurrentName() {

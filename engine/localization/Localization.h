@@ -17,6 +17,7 @@ bool HasLanguage(std::string_view name);
 
 // Makes the language, matched as HasLanguage matches it, the current one. A name the
 // table lacks (or has disabled) leaves the language unchanged, logs a warning and gives false.
+// A change re-translates at once every label (sd::Text) that has a term.
 bool SetCurrentLanguage(std::string_view name);
 
 // The table's name of the current language; empty when the table has none.

@@ -24,6 +24,7 @@ class LocalizationModule : public EngineModule {
 
  private:
   const TermTable& Table();
+  void RetranslateLabels();
   void WarnOnce(std::string_view term, const std::string& text);
 
   Engine& engine_;

@@ -42,14 +42,6 @@ struct ServiceOptions {
   ReviewFailure reviewFailure = ReviewFailure::None;
 };
 
-// The value of an enumeration by its name, as SD_ENUM_NAMES gives it.
-template <class E>
-std::optional<E> EnumFromName(std::string_view name) {
-  for (auto& [value, n] : EnumNames<E>::Values())
-    if (n == name) return static_cast<E>(value);
-  return std::nullopt;
-}
-
 // "a, b or c": the names an enumeration accepts, for error messages and help.
 template <class E>
 std::string EnumNameList() {

@@ -1,6 +1,9 @@
-// The UI module's routing of pointers, mouse buttons, touches and taps to controls.
+// The UI module's routing of pointers, mouse buttons, touches, taps and shortcut keys to
+// controls.
 #include <algorithm>
 
+#include "engine/input/ControlNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
 
 namespace sd {
@@ -45,6 +48,9 @@ void UiModule::Route(const InputEvent& event) {
       break;
     case Kind::Tap:
       Tap(event.name);
+      break;
+    case Kind::KeyDown:
+      PressShortcut(event.name);
       break;
     default:
       break;
@@ -144,6 +150,21 @@ void UiModule::PointerUp(int pointerId, Vec2 position) {
     ExitAll(pointerId, p);
     pointers_.erase(pointerId);
   }
+}
+
+void UiModule::PressShortcut(std::string_view key) {
+  const std::optional<std::string> pressed = CanonicalKeyName(key);
+  if (!pressed) return;
+  Button* target = nullptr;
+  engine_.ForEachComponent([&](Component& c) {
+    auto* button = dynamic_cast<Button*>(&c);
+    if (target || !button || button->shortcutKey.empty() || !button->isActiveAndEnabled()) return;
+    if (CanonicalKeyName(button->shortcutKey) != pressed) return;
+    // Covered (a popup, the fade overlay) or not interactable: the key does nothing.
+    if (HitTest(RectOf(button->gameObject()).center()).control == button) target = button;
+  });
+  // One press a key: the button it presses may show another with the same key.
+  if (target) engine_.Guarded(target, [target] { target->onClick.Invoke(); });
 }
 
 bool UiModule::Tap(std::string_view path) {

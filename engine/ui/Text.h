@@ -1,5 +1,7 @@
 #pragma once
-// A text label drawn inside its object's rect. Labels never catch the pointer.
+// A text label drawn inside its object's rect. Labels never catch the pointer. A label with
+// a term shows the term's translation, set when its object first wakes and again whenever
+// the localization's current language changes; one without a term shows `text` as set.
 #include <string>
 
 #include "engine/core/Reflection.h"
@@ -12,11 +14,16 @@ class Text : public Component {
   SD_COMPONENT(Text)
  public:
   std::string text;
+  std::string term;  // a localization term; empty for labels the code writes
   int fontSize = 24;  // pixels
   Color color{0, 0, 0, 1};
   TextAlignment alignment = TextAlignment::Center;
 
+  void Awake() override { Retranslate(); }
   void OnValidate(LoadContext& ctx) override;
+
+  // Sets `text` to the term's translation in the current language; nothing without a term.
+  void Retranslate();
 };
 
 }  // namespace sd

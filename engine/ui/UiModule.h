@@ -1,6 +1,6 @@
 #pragma once
 // The UI module: the screen size the UI is laid out on, the draw list a renderer
-// draws, and the routing of this frame's pointer, mouse, touch and tap events (read from
+// draws, and the routing of this frame's pointer, mouse, touch, tap and key events (read from
 // engine.pendingInput(), which it leaves in place for the input module) to the controls.
 #include <map>
 #include <string_view>
@@ -77,6 +77,8 @@ class UiModule : public EngineModule {
   };
 
   void Route(const InputEvent& event);
+  // Presses the first shown button with that shortcut key that a click at its centre reaches.
+  void PressShortcut(std::string_view key);
   void UpdateHover(int pointerId, Pointer& p, const UiHit& hit);
   void ExitAll(int pointerId, Pointer& p);
   void Send(Component& control, int pointerId, const Pointer& p, Vec2 delta, void (PointerHandler::*call)(const PointerEvent&));

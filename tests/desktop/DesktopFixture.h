@@ -2,15 +2,21 @@
 // Runs of the desktop fixtures' scenes in a real window (the tests run under Xvfb), and
 // the colours of the pictures they take.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/desktop/DesktopRunner.h"
 #include "engine/render/ImageFile.h"
 #include "game/Scripts/RunState.h"
+
+extern "C" char** environ;
 
 namespace desktoptest {
 
@@ -58,6 +64,38 @@ inline sd::ImageData Picture(sd::DesktopSettings settings,
   sd::ImageData image = sd::LoadImageFile(file);
   std::remove(file.c_str());
   return image;
+}
+
+// Starts xdotool with `args`; its pid, or -1.
+inline pid_t StartXdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  return posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
+}
+
+// Runs xdotool with `args` while the runner keeps stepping, so the window takes its events as
+// they come; then a few frames more take in the last ones. False (with a failure) when xdotool
+// cannot start, fails, hangs past 10 s or the run ends.
+inline bool DriveWithXdotool(sd::DesktopRunner& runner, std::vector<std::string> args) {
+  const pid_t xdotool = StartXdotool(std::move(args));
+  if (xdotool <= 0) {
+    ADD_FAILURE() << "cannot start xdotool";
+    return false;
+  }
+  int status = -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waitpid(xdotool, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+    if (!runner.Step()) return false;
+  for (int i = 0; i < 5; ++i)
+    if (!runner.Step()) return false;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ADD_FAILURE() << "xdotool failed or hung";
+    return false;
+  }
+  return true;
 }
 
 struct Rgb {

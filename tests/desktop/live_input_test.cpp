@@ -2,10 +2,7 @@
 // (relatively: the test component locks the cursor) and clicks, and the object walks and turns;
 // behind a full-screen advert the same input reaches nothing.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <sstream>
 
 #include "engine/core/Trace.h"
@@ -13,22 +10,8 @@
 #include "engine/services/Services.h"
 #include "tests/desktop/DesktopFixture.h"
 
-extern char** environ;
-
 namespace desktoptest {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Starts xdotool with `args`; its pid, or -1.
-pid_t StartXdotool(std::vector<std::string> args) {
-  args.insert(args.begin(), "xdotool");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  return posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
-}
 
 TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
   sd::DesktopSettings settings = Settings("Drive", 0);
@@ -42,15 +25,8 @@ TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
   // The window is up and the cursor locked once the first frames are through.
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(runner.Step());
 
-  const pid_t xdotool = StartXdotool({"keydown", "w", "sleep", "0.3", "keyup", "w", "mousemove_relative", "--", "40",
-                                      "0", "sleep", "0.1", "click", "1", "sleep", "0.2"});
-  ASSERT_GT(xdotool, 0) << "cannot start xdotool";
-  int status = -1;
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (waitpid(xdotool, &status, WNOHANG) == 0 && Clock::now() < deadline) ASSERT_TRUE(runner.Step());
-  // A few more frames take in the last events.
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(runner.Step());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed or hung";
+  ASSERT_TRUE(DriveWithXdotool(runner, {"keydown", "w", "sleep", "0.3", "keyup", "w", "mousemove_relative", "--", "40",
+                                         "0", "sleep", "0.1", "click", "1", "sleep", "0.2"}));
 
   bool walked = false, turned = false, clicked = false;
   std::istringstream lines(trace.str());

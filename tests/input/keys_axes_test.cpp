@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "tests/input/InputTestEngine.h"
 
@@ -134,6 +135,7 @@ TEST(Axes, MouseAxesArePixelsOfThisFrameTimesTheProjectScale) {
     EngineConfig config = InputTestConfig();
     config.project = ProjectSettings::Load(c.project);
     InputTestEngine t(std::move(config));
+    Cursor::SetLockState(CursorLockMode::Locked);
     t.Push(Kind::MouseMove, "", {3, -2});
     t.Push(Kind::MouseMove, "", {7, 5});
     t.Frame();

@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "engine/ui/Text.h"
 #include "tests/support/SceneRun.h"
 
 namespace {
@@ -85,6 +86,19 @@ TEST_F(LocalizationTest, AMissingTableIsAnErrorNamingTheFile) {
   EXPECT_EQ(sd::Localization::CurrentLanguage(), "");
   EXPECT_EQ(sd::Localization::Translate("Greeting"), "Greeting");
   EXPECT_EQ(Count("no-table/assets/localization/terms.csv: not found"), 1) << TraceText();
+}
+
+TEST_F(LocalizationTest, LabelsWithATermFollowTheLanguageShownOrHidden) {
+  engine().LoadSceneNow(SIXDOORS_TEST_FIXTURES "/localization/scenes/labels.json");
+  auto text = [&](const char* path) { return engine().Find(path)->GetComponent<sd::Text>()->text; };
+  EXPECT_EQ(text("Canvas/Shown"), "Hello");
+  EXPECT_EQ(text("Canvas/Written"), "12 fps");
+  ASSERT_TRUE(sd::Localization::SetCurrentLanguage("French"));
+  EXPECT_EQ(text("Canvas/Shown"), "Bonjour") << "at once, not at the next frame";
+  EXPECT_EQ(text("Canvas/Hidden"), "Bonjour");
+  EXPECT_EQ(text("Canvas/Written"), "12 fps");
+  EXPECT_FALSE(sd::Localization::SetCurrentLanguage("Spanish"));
+  EXPECT_EQ(text("Canvas/Shown"), "Bonjour") << "a refused language changes nothing";
 }
 
 }  // namespace

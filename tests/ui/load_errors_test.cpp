@@ -14,6 +14,7 @@ TEST(UiLoadErrors, NameTheObjectTheFieldAndTheFault) {
   };
   const std::vector<Case> cases = {
       {"bad_slider_range", {"object 'Canvas/Volume'", "Slider", "minValue", "above maxValue"}},
+      {"bad_shortcut_key", {"object 'Canvas/Pause'", "Button", "shortcutKey", "\"Escap\""}},
       {"bad_anchor", {"object 'Canvas/Bar'", "RectTransform", "anchorMax", "0 to 1"}},
       {"bad_anchor_order", {"object 'Canvas/Bar'", "anchorMin", "beyond anchorMax"}},
       {"bad_sprite_missing", {"object 'Canvas/Crosshair'", "field 'sprite'", "sprites/nowhere.png", "not found"}},

@@ -71,7 +71,7 @@ bool DesktopRunner::Step() {
     ui_->MatchWindow(width, height);  // the frame lays the UI out on the window as it is now
     if (settings_.liveInput) QueueLiveInput(events.input);
     engine().Frame(FrameDelta());
-    if (settings_.liveInput) window_->ApplyCursor(engine().module<InputModule>().cursor());
+    if (settings_.liveInput) window_->ApplyCursor(engine().module<InputModule>().appliedCursor());
     renderer_->Render(width, height);
     ui_->Render(width, height);
     if (!settings_.screenshotFile.empty() && frameLimit_ && engine().time().frameCount == *frameLimit_)

@@ -42,6 +42,8 @@ class DesktopWindow {
   WindowEvents PollEvents();
   // Locked: relative mouse mode, the cursor hidden; Confined: kept in the window; None: free.
   void ApplyCursor(const CursorState& cursor);
+  // The cursor as last applied to the window.
+  const CursorState& cursor() const { return cursor_; }
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
   void Resize(int width, int height);
