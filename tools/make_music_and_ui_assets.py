@@ -156,6 +156,24 @@ def more_games_icon(x, y):
     return (255, 255, 255, 255) if inside else (0, 0, 0, 0)
 
 
+def arrow_icon(pointing_right):
+    """A solid triangle pointing right or left."""
+
+    def pixel(x, y):
+        u = (x + 0.5) / 24 if pointing_right else 1 - (x + 0.5) / 24
+        v = abs((y + 0.5) / 24 - 0.5)
+        inside = 0.25 <= u <= 0.8 and v < (0.8 - u) * 0.7
+        return (255, 255, 255, 255) if inside else (0, 0, 0, 0)
+
+    return pixel
+
+
+def pause_icon(x, y):
+    """Two upright bars."""
+    inside = 5 <= y <= 18 and (6 <= x <= 9 or 14 <= x <= 17)
+    return (255, 255, 255, 255) if inside else (0, 0, 0, 0)
+
+
 def write_sprites():
     os.makedirs(SPRITES, exist_ok=True)
     write_png("button.png", 64, 24, rounded(64, 24, 6, (60, 70, 90, 255), (200, 210, 230, 255), 2))
@@ -165,6 +183,9 @@ def write_sprites():
     write_png("tile_purple.png", 48, 48, tile((120, 50, 150, 255), "bars"))
     write_png("close.png", 24, 24, close_icon)
     write_png("more_games.png", 32, 32, more_games_icon)
+    write_png("arrow_left.png", 24, 24, arrow_icon(False))
+    write_png("arrow_right.png", 24, 24, arrow_icon(True))
+    write_png("pause.png", 24, 24, pause_icon)
 
 
 if __name__ == "__main__":

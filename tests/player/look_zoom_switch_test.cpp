@@ -275,15 +275,20 @@ TEST(PlayerZoom, UnavailableZoomDoesNothingAndDisablingWhileZoomedZoomsOutFirst)
   EXPECT_EQ(run.Get<sd::Image>("Player/HUD/ZoomButton/EyeIcon").color, (sd::Color{1, 1, 1, 1}));
 }
 
-TEST(PlayerZoom, TheRightMouseButtonZoomsOnlyInTheEditor) {
-  for (bool editor : {false, true}) {
-    SCOPED_TRACE(editor ? "editor" : "player build");
+TEST(PlayerZoom, TheRightMouseButtonZoomsWhereverThereIsAMouseButNotOnAPhone) {
+  struct Case {
+    const char* name;
+    bool editor, phone, zooms;
+  } cases[] = {{"desktop", false, false, true}, {"editor", true, false, true}, {"phone", false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     RunOptions options;
-    options.editor = editor;
+    options.editor = c.editor;
+    options.phone = c.phone;
     PlayerRun run = FreePlayer(options);
     run.Click("right");
     run.Frames(1);
-    EXPECT_EQ(run.Get<ZoomManager>("Player/ZoomManager").GetIsZoomedIn(), editor);
+    EXPECT_EQ(run.Get<ZoomManager>("Player/ZoomManager").GetIsZoomedIn(), c.zooms);
   }
 }
 

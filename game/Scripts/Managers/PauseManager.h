@@ -2,10 +2,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 
-// The game scene's pause button and pause menu panel. The panel's own buttons (pause,
-// continue, options, quit) belong to the pause flow.
+// The game scene's pause button and pause menu panel: pausing stops game time (and may
+// show an interstitial), continue starts it again, options opens the options window over
+// the paused game, quit fades to black and returns to the menu.
 class PauseManager : public sd::Component {
   SD_COMPONENT(PauseManager)
 
@@ -28,7 +30,16 @@ class PauseManager : public sd::Component {
   void ClosePauseMenu();
   void ForceDisablePause();
 
+  void OnClick_Button_Pause();
+  void OnClick_Button_Continue();
+  void OnClick_Button_Options();
+  void OnClick_Button_Quit();
+
  private:
+  // Counts the pause and shows an interstitial on the first of each two counted pauses.
+  void CheckCountEnterPauseToShowInterstitial();
+  sd::Sequence QuitToMenu();
+
   int Count_PlayerEnterPause = 0;
   sd::Ref<sd::AudioSource> AudioSource;
 };

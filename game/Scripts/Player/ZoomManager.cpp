@@ -39,7 +39,9 @@ void ZoomManager::Start() {
 }
 
 void ZoomManager::Update() {
-  if (Application::isEditor() && Input::GetMouseButtonDown(1)) OnClick_Zoom();
+  // The right mouse button is the zoom button wherever there is a mouse: the desktop
+  // player's cursor is captured and cannot reach the on-screen one.
+  if (!Application::isMobilePlatform() && Input::GetMouseButtonDown(1)) OnClick_Zoom();
 }
 
 void ZoomManager::OnClick_Zoom() {
