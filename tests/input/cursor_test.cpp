@@ -84,7 +84,9 @@ TEST(Cursor, TheMouseMovesTheViewOnlyWhileTheCursorIsLocked) {
     t.Frame();
     EXPECT_EQ(Input::GetAxis("Mouse X") > 0, c.moves);
     EXPECT_EQ(Input::GetAxis("Mouse Y") > 0, c.moves);
-    if (!c.moves) EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    if (!c.moves) {
+      EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    }
   }
 }
 
