@@ -39,6 +39,7 @@ TEST(PauseKeys, EscapePausesAClickOnContinueResumesAndTheRightButtonZooms) {
   const sd::CursorState captured{sd::CursorLockMode::Locked, false};
   const sd::CursorState free{sd::CursorLockMode::Confined, true};
 
+  ASSERT_TRUE(runner.Step());  // the pause manager hides the button the scene saved shown
   ASSERT_TRUE(stepUntil([&] { return shown(kPause); })) << "the player gets control";
   runner.Step();
   EXPECT_EQ(runner.window().cursor(), captured);
