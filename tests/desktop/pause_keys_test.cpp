@@ -49,7 +49,7 @@ TEST(PauseKeys, EscapePausesAClickOnContinueResumesAndTheRightButtonZooms) {
   EXPECT_EQ(engine.time().timeScale, 0);
   EXPECT_EQ(runner.window().cursor(), free);
 
-  const sd::Vec2 centre = engine.module<sd::UiModule>()->RectOf(*engine.Find(kContinue)).center();
+  const sd::Vec2 centre = engine.module<sd::UiModule>().RectOf(*engine.Find(kContinue)).center();
   ASSERT_TRUE(DriveWithXdotool(runner, {"search", "--sync", "--name", "Six Doors", "mousemove", "--window", "%1",
                                         std::to_string(static_cast<int>(centre.x)), std::to_string(static_cast<int>(centre.y)),
                                         "sleep", "0.2", "click", "1"}));

@@ -1,7 +1,7 @@
 #include "game/Scripts/Managers/PauseManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/AdsKit.h"
+#include "engine/services/Services.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
 #include "game/Scripts/Managers/GameManager.h"
@@ -71,7 +71,7 @@ void PauseManager::OnClick_Button_Pause() {
 void PauseManager::CheckCountEnterPauseToShowInterstitial() {
   if (!GameManager::instance->Get_Admob_CanShowInterstitial_Pause()) return;
   ++Count_PlayerEnterPause;
-  sd::AdsKit& ads = sd::AdsKit::Current();
+  sd::AdsKit& ads = engine().module<sd::Services>().ads();
   if (ads.IsInterstitialReady() && Count_PlayerEnterPause == 1) {
     ads.ShowInterstitial();
     GameManager::instance->SetAdmob_CanShowInterstitial_Pause_ToTrue();
