@@ -11,6 +11,7 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
 #include "game/Scripts/Managers/InAppReviewManager.h"
+#include "game/Scripts/Managers/OptionsManager.h"
 #include "game/Scripts/Managers/PauseManager.h"
 #include "game/Scripts/Player/MouseLook.h"
 #include "game/Scripts/Player/PlayerManager.h"
@@ -29,6 +30,7 @@ void ResetRunState() {
   GDPR_Analytics_Admob_Manager::instance = nullptr;
   GameManager::instance = nullptr;
   InAppReviewManager::instance = nullptr;
+  OptionsManager::instance = nullptr;
   PauseManager::instance = nullptr;
   MouseLook::instance = nullptr;
   PlayerManager::instance = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiModule.h"
 #include "game/Scripts/Player/ZoomManager.h"
+#include "game/Scripts/RunState.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace desktoptest {
@@ -18,6 +19,7 @@ const std::string kPauseMenu = "Canvas_Pause/PauseMenu";
 const std::string kContinue = kPauseMenu + "/Button_Continue";
 
 TEST(PauseKeys, EscapePausesAClickOnContinueResumesAndTheRightButtonZooms) {
+  ResetRunState();  // the game's managers of an earlier test in this program are gone
   sd::DesktopSettings settings;
   settings.run.engine.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
   settings.run.engine.project = sd::ProjectSettings::Load(SIXDOORS_SOURCE_CONTENT_DIR "/assets/project.json");
