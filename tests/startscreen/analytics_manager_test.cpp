@@ -97,7 +97,9 @@ TEST_F(AnalyticsManagerTest, WithoutANetworkEventsAreDroppedSilentlyAndNeverSent
   manager.Send_Event_EndGame_RetryOrQuit(true);
   Frames(60);
   EXPECT_EQ(ServiceCalls("analytics"), std::vector<std::string>{"StartDataCollection"});
-  EXPECT_TRUE(Events("log").empty()) << Events("log").front().dump();
+  // Silently: nothing in the log but the menu's options reporting their default quality.
+  for (const sd::TraceJson& line : Events("log"))
+    EXPECT_EQ(line["text"].get<std::string>().rfind("OptionsManager : Memory is", 0), 0u) << line.dump();
 
   // Either network passes the test.
   for (auto network : {sd::NetworkReachability::Carrier, sd::NetworkReachability::Local}) {
