@@ -30,7 +30,7 @@ class OptionsTest : public testsupport::RunTest {
   void Saved(const std::string& json) { std::ofstream(dataDir() / "save.json") << json; }
 
   void StartIn(const std::string& scene, const Device& device = {}) {
-    sd::HeadlessSettings settings = testsupport::Settings(scene);
+    auto settings = testsupport::Settings(scene);
     settings.engine.deviceMemoryMb = device.memoryMb;
     settings.engine.deviceLanguage = device.language;
     Start(settings);

@@ -24,7 +24,7 @@ class PauseTest : public testsupport::RunTest {
  protected:
   // The game from its start until the player has control and the pause button shows.
   void StartGame(sd::InterstitialSupply supply = sd::InterstitialSupply::Ready) {
-    sd::HeadlessSettings settings = testsupport::Settings("Game");
+    auto settings = testsupport::Settings("Game");
     settings.engine.deviceMemoryMb = 4000;
     settings.services.interstitial = supply;
     Start(settings);
