@@ -55,17 +55,6 @@ TEST(LiveInput, HeldKeysAndRelativeMouseMotionWalkAndTurnTheObject) {
   EXPECT_NEAR(rotation[1].get<double>(), 1.6, 1e-3) << dump;
 }
 
-// Runs xdotool with `args` while the runner steps; false when it fails or hangs.
-bool DriveWithXdotool(sd::DesktopRunner& runner, std::vector<std::string> args) {
-  const pid_t xdotool = StartXdotool(std::move(args));
-  if (xdotool <= 0) return false;
-  int status = -1;
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (waitpid(xdotool, &status, WNOHANG) == 0 && Clock::now() < deadline) runner.Step();
-  for (int i = 0; i < 5; ++i) runner.Step();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 int DriveLines(const std::string& trace) {
   int count = 0;
   std::istringstream lines(trace);
