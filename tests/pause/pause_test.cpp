@@ -52,7 +52,7 @@ TEST_F(PauseTest, PausingStopsTimeClicksAndOpensThePauseMenuWithoutFreezingThePl
   const auto clicks = Sounds("PauseManager");
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0]["action"], "oneshot");
-  EXPECT_EQ(clicks[0]["clip"], "sounds/flow/click_select.wav");
+  EXPECT_EQ(clicks[0]["clip"], "sounds/music_and_ui/click_select.wav");
   EXPECT_TRUE(Shown(kMenu));
   EXPECT_FALSE(Shown(kPause));
   EXPECT_EQ(Get<sd::CanvasGroup>("Player/HUD").alpha, 0);
