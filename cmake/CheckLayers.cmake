@@ -17,7 +17,7 @@ set(below_tween core)
 set(below_render core)
 set(below_localization core)
 set(below_animation tween)
-set(below_ui render animation)
+set(below_ui render animation input localization)  # key names for shortcuts, terms for labels
 set(below_input/touch input ui)
 set(below_device localization)
 set(below_save device)

@@ -57,6 +57,8 @@ class Component {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // The localization's current language has changed; runs on every component, shown or not.
+  virtual void OnLanguageChanged() {}
   // Called by the scene loader once the component's fields are read, to reject values
   // that only make sense together (a minimum above a maximum); fail through ctx.Fail.
   virtual void OnValidate(LoadContext& /*ctx*/) {}

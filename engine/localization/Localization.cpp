@@ -4,7 +4,6 @@
 
 #include "engine/localization/Locale.h"
 #include "engine/localization/LocalizationModule.h"
-#include "engine/ui/Text.h"
 
 namespace sd {
 
@@ -57,15 +56,13 @@ bool LocalizationModule::Set(std::string_view name) {
   }
   const bool changed = current_ != column;
   current_ = column;
-  if (changed) RetranslateLabels();
+  if (changed) TellLanguageChanged();
   return true;
 }
 
-void LocalizationModule::RetranslateLabels() {
-  // Every label with a term, shown or hidden, so that none stays in the old language.
-  engine_.ForEachComponent([](Component& c) {
-    if (auto* label = dynamic_cast<Text*>(&c)) label->Retranslate();
-  });
+void LocalizationModule::TellLanguageChanged() {
+  // Every component hears of it, shown or hidden, so that no label stays in the old language.
+  engine_.ForEachComponent([](Component& c) { c.OnLanguageChanged(); });
 }
 
 const std::string& LocalizationModule::CurrentName() {

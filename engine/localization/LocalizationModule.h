@@ -24,7 +24,7 @@ class LocalizationModule : public EngineModule {
 
  private:
   const TermTable& Table();
-  void RetranslateLabels();
+  void TellLanguageChanged();
   void WarnOnce(std::string_view term, const std::string& text);
 
   Engine& engine_;

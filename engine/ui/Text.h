@@ -20,6 +20,7 @@ class Text : public Component {
   TextAlignment alignment = TextAlignment::Center;
 
   void Awake() override { Retranslate(); }
+  void OnLanguageChanged() override { Retranslate(); }
   void OnValidate(LoadContext& ctx) override;
 
   // Sets `text` to the term's translation in the current language; nothing without a term.
