@@ -205,22 +205,31 @@ TEST_F(DebugTest, TheStartFlagOpensTheAdsDebugWindowAndDisablesNothing) {
   EXPECT_EQ(activity[0], activity[1]);
 }
 
-// What the game read stays until it reads again; the next launch finds every key at its default.
+// What the game read stays until it reads again; the next launch finds every key at its
+// default: the start screen offers the consent dialog again and the game is unfinished.
 TEST_F(DebugTest, DeletingTheSavedDataLeavesReadValuesUntilTheNextLaunch) {
   testsupport::TempFolder data;
-  auto launch = [&] {
-    sd::RunSettings settings = GameSettings("Game");
+  auto launch = [&](const std::string& scene) {
+    sd::RunSettings settings = GameSettings(scene);
     settings.engine.dataDir = data.path();
+    settings.engine.deviceLanguage = "English";
     Start(settings);
     RunUntil(2.2);
   };
-  launch();
+  auto dialogOffered = [&] {
+    return !Events("active", {{"object", "GDPR_Analytics_Admob_Manager/Canvas_GDPR_Analytics_Window"}, {"value", true}}).empty();
+  };
+  launch("StartScreen");
+  ASSERT_TRUE(dialogOffered());
   sd::SaveStore::Save("hasSeenAnalyticsGDPR", true);
-  sd::Prefs::Store().Save("WindowWidth", 3);
+  sd::Prefs::Store().Save("WindowWidth", 1280);
+  launch("Game");
   Debug().OnClick_Button_Test6();
   RunUntil(3);
+  launch("StartScreen");
+  ASSERT_FALSE(dialogOffered()) << "answered before";
 
-  launch();
+  launch("Game");
   ASSERT_TRUE(Flag("GameManager", "GameManager", "hasAlready_FinishedTheGame_Once"));
   Mark();
   Debug().DeleteSaveFile();
@@ -231,10 +240,11 @@ TEST_F(DebugTest, DeletingTheSavedDataLeavesReadValuesUntilTheNextLaunch) {
   EXPECT_FALSE(std::filesystem::exists(data / "save.json"));
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
 
-  launch();
-  EXPECT_FALSE(Flag("GameManager", "GameManager", "hasAlready_FinishedTheGame_Once"));
-  EXPECT_FALSE(sd::SaveStore::HasKey("hasSeenAnalyticsGDPR"));
+  launch("StartScreen");
+  EXPECT_TRUE(dialogOffered());
   EXPECT_FALSE(sd::Prefs::Store().HasKey("WindowWidth"));
+  launch("Game");
+  EXPECT_FALSE(Flag("GameManager", "GameManager", "hasAlready_FinishedTheGame_Once"));
   // Unfinished again, every door button stands at the first place of its list.
   EXPECT_LT(glm::distance(Object("Level/Buttons/Button_Red").transform().position(),
                           Object("Level/SpawnSpots/Red_A").transform().position()),
