@@ -103,45 +103,60 @@ TEST_F(SaveTest, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(Errors(), 0);
 }
 
-// A child process saves in a loop and is killed at random moments: every time, the file
-// on disk must be a whole one, old or new.
-TEST_F(SaveTest, WritesKilledAtRandomMomentsAlwaysLeaveAReadableFile) {
-  const std::string payload(64 * 1024, 'x');  // a long write, to give a kill room to land inside it
-  sd::SaveStore::Save("payload", payload);
-  sd::SaveStore::Save("counter", 0);
+// The save writer saves a growing counter and prints each value once saved; it is killed
+// at random moments, about a hundred times. Each time, the file on disk must be a whole
+// one, and hold at least the last value the writer printed: nothing committed is lost.
+TEST_F(SaveTest, WritesKilledAtRandomMomentsLoseNothingCommitted) {
   Stop();
   std::mt19937 random(10);
-  std::uniform_int_distribution<int> delayUs(0, 3000);
+  std::uniform_int_distribution<int> delayUs(0, 4000);
   int last = 0;
-  for (int kill = 0; kill < 20; ++kill) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+  for (int kill = 0; kill < 100; ++kill) {
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      sd::EngineConfig config;
-      config.dataDir = Folder();
-      sd::Engine saver(config, sd::EngineModules());
-      sd::SaveStore::Save("counter", last + 1);
-      (void)!::write(ready[1], "!", 1);  // the kill lands among the writes that follow
-      for (int i = last + 2;; ++i) sd::SaveStore::Save("counter", i);
+      ::dup2(output[1], STDOUT_FILENO);
+      ::close(output[0]);
+      ::close(output[1]);
+      ::execl(SIXDOORS_SAVE_WRITER, SIXDOORS_SAVE_WRITER, Folder().c_str(), nullptr);
+      ::_exit(127);
     }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
+    ::close(output[1]);
+    std::string printed;
+    char buffer[4096];
+    // The first printed value: the writer has started and read the last run's file.
+    while (printed.find('\n') == std::string::npos) {
+      const ssize_t n = ::read(output[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      printed.append(buffer, static_cast<size_t>(n));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<size_t>(n));
+    ::close(output[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself before kill " << kill << " (status " << status
+                                     << ")";
+    const size_t end = printed.rfind('\n');
+    ASSERT_NE(end, std::string::npos) << "the writer printed nothing before kill " << kill;
+    const size_t start = printed.rfind('\n', end - 1);
+    const int committed = std::stoi(printed.substr(start == std::string::npos ? 0 : start + 1));
+    ASSERT_GT(committed, last);
+
     const auto saved = nlohmann::json::parse(testsupport::ReadText(SaveFile()), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "after kill " << kill << ":\n" << testsupport::ReadText(SaveFile()).substr(0, 200);
-    ASSERT_EQ(saved.value("payload", ""), payload);
-    ASSERT_GT(saved.value("counter", -1), last);
+    ASSERT_EQ(saved.value("payload", "").size(), 64u * 1024);
+    ASSERT_GE(saved.value("counter", -1), committed) << "after kill " << kill;
     last = saved.value("counter", -1);
+    for (auto& entry : fs::directory_iterator(Folder())) {
+      const std::string name = entry.path().filename();
+      ASSERT_TRUE(name == "save.json" || entry.path() == sd::TemporaryPathFor(SaveFile()))
+          << "after kill " << kill << ": " << name;
+    }
   }
-  for (auto& entry : fs::directory_iterator(Folder()))
-    EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
   Restart();
   EXPECT_EQ(sd::SaveStore::Load("counter", -1), last);
   EXPECT_EQ(Errors(), 0);
