@@ -1,7 +1,8 @@
 // An hour of play on the Game scene, headless, with a random player: keys held and let go,
 // the mouse turning, clicks anywhere on the screen, and pauses with no input. It must log no
 // error, and its memory must stay flat: the peak resident size after 60 simulated minutes
-// against the peak after 10 (peak_mb_10min, peak_mb_60min, growth_mb).
+// against the peak after 10 (peak_mb_10min, peak_mb_60min, growth_mb); minutes is how long
+// it played (less than 60 only if the game quit).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -68,7 +69,8 @@ void BM_GameSoakOneHour(benchmark::State& state) {
     sd::Engine& engine = runner.engine();
     RandomPlayer player(7);
     double peakAt10 = 0;
-    for (long long frame = 1; frame <= 60 * kFramesPerMinute && !engine.quitRequested(); ++frame) {
+    long long frame = 1;
+    for (; frame <= 60 * kFramesPerMinute && !engine.quitRequested(); ++frame) {
       player.Act(engine);
       engine.Frame(kStep);
       if (frame == 10 * kFramesPerMinute) peakAt10 = PeakResidentMb();
@@ -77,6 +79,7 @@ void BM_GameSoakOneHour(benchmark::State& state) {
     state.counters["peak_mb_10min"] = peakAt10;
     state.counters["peak_mb_60min"] = peakAt60;
     state.counters["growth_mb"] = peakAt60 - peakAt10;
+    state.counters["minutes"] = static_cast<double>(frame - 1) / kFramesPerMinute;
     state.counters["errors"] = engine.errorCount();
     if (engine.errorCount() != 0) state.SkipWithError("the run logged errors");
   }
