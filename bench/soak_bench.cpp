@@ -9,7 +9,7 @@
 #include <array>
 #include <random>
 
-#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/GameRunner.h"
 
 namespace {
 
@@ -59,12 +59,12 @@ class RandomPlayer {
 
 void BM_GameSoakOneHour(benchmark::State& state) {
   for (auto _ : state) {
-    sd::HeadlessSettings settings;
+    sd::RunSettings settings;
     settings.engine.contentDir = SIXDOORS_SOURCE_CONTENT_DIR;
     settings.engine.project = sd::ProjectSettings::Load(std::string(SIXDOORS_SOURCE_CONTENT_DIR) + "/assets/project.json");
     settings.engine.dataDir = "/nonexistent/sixdoors-bench";  // saves stay in memory
     settings.scene = "Game";
-    sd::HeadlessRunner runner(settings);
+    sd::GameRunner runner(settings);
     runner.Start();
     sd::Engine& engine = runner.engine();
     RandomPlayer player(7);
