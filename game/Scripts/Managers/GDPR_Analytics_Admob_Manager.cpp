@@ -14,6 +14,7 @@
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/FadeManager.h"
 #include "game/Scripts/Managers/GlobalVariablesManager.h"
+#include "game/Scripts/Managers/OptionsManager.h"
 
 void GDPR_Analytics_Admob_Manager::Reflect(sd::TypeBuilder<GDPR_Analytics_Admob_Manager>& t) {
   t.field("Loading", &GDPR_Analytics_Admob_Manager::Loading)
@@ -240,7 +241,8 @@ void GDPR_Analytics_Admob_Manager::OnCloseConsentPopupAdmob_InGameOptions() {
 
 sd::Sequence GDPR_Analytics_Admob_Manager::DelayedReturnToOptions() {
   co_await sd::WaitForFrame();
-  // TODO options
+  // A scene without options has nothing to bring back.
+  if (OptionsManager::instance.alive()) OptionsManager::instance->Event_OnFinishGDPR();
 }
 
 void GDPR_Analytics_Admob_Manager::LoadMenuFast_NoFade() {

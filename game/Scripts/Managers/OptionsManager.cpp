@@ -8,6 +8,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/save/SaveStore.h"
 #include "game/Scripts/Managers/AudioManager.h"
+#include "game/Scripts/Managers/GDPR_Analytics_Admob_Manager.h"
 #include "game/Scripts/Managers/PauseManager.h"
 #include "game/Scripts/Player/MouseLook.h"
 
@@ -46,7 +47,9 @@ void OptionsManager::Reflect(sd::TypeBuilder<OptionsManager>& t) {
       .op("OnClick_Button_Language_FlecheDroite", &OptionsManager::OnClick_Button_Language_FlecheDroite)
       .op("OnClick_Button_Language_FlecheGauche", &OptionsManager::OnClick_Button_Language_FlecheGauche)
       .op("OnSliderValueChanged_CameraSensitivity", &OptionsManager::OnSliderValueChanged_CameraSensitivity)
-      .op("OnSliderValueChanged_Volume", &OptionsManager::OnSliderValueChanged_Volume);
+      .op("OnSliderValueChanged_Volume", &OptionsManager::OnSliderValueChanged_Volume)
+      .op("OnClick_Button_ConsentAdmob", &OptionsManager::OnClick_Button_ConsentAdmob)
+      .op("Event_OnFinishGDPR", &OptionsManager::Event_OnFinishGDPR);
 }
 
 void OptionsManager::Awake() { instance = sd::Ref<OptionsManager>(this, life()); }
@@ -253,5 +256,15 @@ void OptionsManager::OnSliderValueChanged_Volume() {
   Current_MasterVolume = Slider_Volume->value();
   AudioMixer->SetFloat("MasterVolume", Current_MasterVolume);
 }
+
+void OptionsManager::OnClick_Button_ConsentAdmob() {
+  AudioManager::instance->Play_Click_Select();
+  // A run started at the menu or the game has no consent manager to bring the window back.
+  if (!GDPR_Analytics_Admob_Manager::instance.alive()) return;
+  Window->SetActive(false);
+  GDPR_Analytics_Admob_Manager::instance->OpenGDPR_FromOptions(CurrentLanguage);
+}
+
+void OptionsManager::Event_OnFinishGDPR() { Window->SetActive(true); }
 
 SD_REGISTER_COMPONENT(OptionsManager)

@@ -45,6 +45,10 @@ class OptionsManager : public sd::Component {
   void OnClick_Button_Language_FlecheGauche();
   void OnSliderValueChanged_CameraSensitivity();
   void OnSliderValueChanged_Volume();
+  // Hides the window and hands the options' language to the consent flow, which brings the
+  // window back through Event_OnFinishGDPR.
+  void OnClick_Button_ConsentAdmob();
+  void Event_OnFinishGDPR();
 
  private:
   void ChooseDefaultQualityLevel();
